@@ -1,0 +1,80 @@
+#include "game/used_word_log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+namespace zurpa {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Windows-1251 holds А..Я at 0xC0..0xDF and а..я at 0xE0..0xFF, in the
+// order of their UTF-16 codes.
+constexpr char16_t kFirstCapital = u'А';
+constexpr unsigned char kFirstCapitalByte = 0xC0;
+// Stands for every byte that is no letter, so it equals no letter of a word.
+constexpr char16_t kNoLetter = u'\uFFFD';
+
+}  // namespace
+
+char EncodeLogByte(char16_t letter) {
+  return static_cast<char>(kFirstCapitalByte + (letter - kFirstCapital));
+}
+
+char16_t DecodeLogByte(unsigned char byte) {
+  if (byte < kFirstCapitalByte) return byte < 0x80 ? char16_t{byte} : kNoLetter;
+  return static_cast<char16_t>(kFirstCapital + (byte - kFirstCapitalByte));
+}
+
+void UsedWordLog::CreateIfMissing() const {
+  std::error_code error;
+  if (fs::symlink_status(path_, error).type() != fs::file_type::not_found) return;
+  fs::create_directories(path_.parent_path(), error);
+  if (error) return;
+  std::ofstream create(path_, std::ios::binary | std::ios::app);
+}
+
+int UsedWordLog::RecordCount() const {
+  std::error_code error;
+  if (!fs::is_regular_file(path_, error)) return 0;
+  const auto length = fs::file_size(path_, error);
+  return error ? 0 : static_cast<int>(length / kRecordBytes);
+}
+
+int UsedWordLog::ReadRecords(std::span<Word> words) const {
+  const auto wanted = std::min<std::size_t>(words.size(), static_cast<std::size_t>(RecordCount()));
+  std::ifstream file(path_, std::ios::binary);
+  std::size_t read = 0;
+  char record[kRecordBytes];
+  while (read < wanted && file.read(record, kRecordBytes)) {
+    for (int i = 0; i < kRecordBytes; ++i) words[read][i] = DecodeLogByte(static_cast<unsigned char>(record[i]));
+    ++read;
+  }
+  return static_cast<int>(read);
+}
+
+// A partial record is cut off first, so the new record follows the last whole
+// one. Cutting and appending need write access only, not read access.
+void UsedWordLog::Append(const Word& word) const {
+  CreateIfMissing();
+  std::error_code error;
+  if (!fs::is_regular_file(path_, error)) return;
+  const auto length = fs::file_size(path_, error);
+  if (error) return;
+  const auto wholeRecords = length - length % kRecordBytes;
+  if (wholeRecords != length) fs::resize_file(path_, wholeRecords, error);
+  if (error) return;
+  char record[kRecordBytes];
+  for (int i = 0; i < kRecordBytes; ++i) record[i] = EncodeLogByte(word[i]);
+  std::ofstream file(path_, std::ios::binary | std::ios::app);
+  file.write(record, kRecordBytes);
+}
+
+void UsedWordLog::Delete() const {
+  std::error_code error;
+  if (fs::is_regular_file(path_, error)) fs::remove(path_, error);
+}
+
+}  // namespace zurpa
