@@ -15,7 +15,8 @@ struct Rgb {
 
 constexpr Rgb kWhite{255, 255, 255};
 
-// The label beside an attempt row that shows its common-letter count.
+// The label beside an attempt row that shows its common-letter count; the
+// defaults are the label as every reset leaves it.
 struct CountLabel {
   std::u16string caption = u"?";
   Rgb colour = kWhite;

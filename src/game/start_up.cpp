@@ -95,13 +95,8 @@ void FoZurpa::ResetWordRow() {
   }
 }
 
-void FoZurpa::ResetCountLabels() {
-  for (CountLabel& label : LabKol) {
-    label.visible = false;
-    label.caption = u"?";
-    label.colour = kWhite;
-  }
-}
+// Hidden, "?" and white: a count label as it stands before its row is scored.
+void FoZurpa::ResetCountLabels() { LabKol.fill(CountLabel{}); }
 
 // A log of 1,000 whole records or more is deleted before the next draw, so
 // that every word can be drawn again.
