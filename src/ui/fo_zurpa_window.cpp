@@ -13,8 +13,6 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
 
-int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-
 // White on blue throughout: the window's surface, frames, labels and text boxes.
 QPalette WindowPalette(QPalette palette) {
   palette.setColor(QPalette::Window, kBlue);

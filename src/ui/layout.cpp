@@ -122,8 +122,7 @@ void AddHintList(std::vector<ControlLayout>& layout) {
 }  // namespace
 
 QRect ToPixels(const TwipRect& rect) {
-  return {rect.left / kTwipsPerPixel, rect.top / kTwipsPerPixel, rect.width / kTwipsPerPixel,
-          rect.height / kTwipsPerPixel};
+  return {TwipsToPixels(rect.left), TwipsToPixels(rect.top), TwipsToPixels(rect.width), TwipsToPixels(rect.height)};
 }
 
 QString ObjectName(const ControlName& control) {

@@ -12,6 +12,8 @@ namespace zurpa {
 // Positions and sizes are in twips, 15 to a pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
+constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+
 // The window's client area is this wide; its height follows the game.
 constexpr int kClientWidthTwips = 6015;
 
