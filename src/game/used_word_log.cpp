@@ -36,12 +36,15 @@ void UsedWordLog::CreateIfMissing() const {
   std::ofstream create(path_, std::ios::binary | std::ios::app);
 }
 
-int UsedWordLog::RecordCount() const {
+std::optional<std::uintmax_t> UsedWordLog::Length() const {
   std::error_code error;
-  if (!fs::is_regular_file(path_, error)) return 0;
+  if (!fs::is_regular_file(path_, error)) return std::nullopt;
   const auto length = fs::file_size(path_, error);
-  return error ? 0 : static_cast<int>(length / kRecordBytes);
+  if (error) return std::nullopt;
+  return length;
 }
+
+int UsedWordLog::RecordCount() const { return static_cast<int>(Length().value_or(0) / kRecordBytes); }
 
 int UsedWordLog::ReadRecords(std::span<Word> words) const {
   const auto wanted = std::min<std::size_t>(words.size(), static_cast<std::size_t>(RecordCount()));
@@ -59,12 +62,11 @@ int UsedWordLog::ReadRecords(std::span<Word> words) const {
 // one. Cutting and appending need write access only, not read access.
 void UsedWordLog::Append(const Word& word) const {
   CreateIfMissing();
+  const auto length = Length();
+  if (!length) return;
+  const auto wholeRecords = *length - *length % kRecordBytes;
   std::error_code error;
-  if (!fs::is_regular_file(path_, error)) return;
-  const auto length = fs::file_size(path_, error);
-  if (error) return;
-  const auto wholeRecords = length - length % kRecordBytes;
-  if (wholeRecords != length) fs::resize_file(path_, wholeRecords, error);
+  if (wholeRecords != *length) fs::resize_file(path_, wholeRecords, error);
   if (error) return;
   char record[kRecordBytes];
   for (int i = 0; i < kRecordBytes; ++i) record[i] = EncodeLogByte(word[i]);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "dictionary/word.h"
@@ -36,6 +38,10 @@ class UsedWordLog {
   void Delete() const;
 
  private:
+  // The length of the plain file at the path; none where there is no such
+  // file or it cannot be measured.
+  std::optional<std::uintmax_t> Length() const;
+
   std::filesystem::path path_;
 };
 
