@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the letter tiles, the window icon and the Qt resource file.
 
+Every image comes in two sizes: name.png and name@2x.png, the same design
+drawn at double size for screens of device pixel ratio 2.
 Run from anywhere: paths are resolved relative to this script.
 The output is deterministic, so regenerating leaves git clean.
 """
@@ -18,11 +20,14 @@ FONT_PATHS = (
     Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
 )
 
+# Measures at scale 1; the @2x images double every one of them.
 TILE_SIZE = 24
 TILE_CAP_HEIGHT = 15
 ICON_SIZE = 32
 ICON_CAP_HEIGHT = 22
-FRAME_WIDTH = 2  # dark outline plus bevel
+LINE_WIDTH = 1  # of the dark outline and of the bevel inside it
+FRAME_WIDTH = 2 * LINE_WIDTH
+SCALES = {1: "", 2: "@2x"}
 
 CREAM = (244, 246, 203)
 FRAME = (60, 57, 118)
@@ -71,12 +76,12 @@ def sharpen_alpha(value):
 
 class LetterRenderer:
     """Turns letters into coverage masks of a common cap height that fit,
-    with a pixel to spare on each side, inside the cream of a tile."""
+    with a line's width to spare on each side, inside the cream of a tile."""
 
-    def __init__(self, font, tile_size, cap_height):
+    def __init__(self, font, tile_size, cap_height, scale):
         self.font = font
-        self.scale = cap_height / hires_glyph_mask(font, "Н").height
-        self.max_side = tile_size - 2 * FRAME_WIDTH - 2
+        self.scale = cap_height * scale / hires_glyph_mask(font, "Н").height
+        self.max_side = (tile_size - 2 * FRAME_WIDTH - 2 * LINE_WIDTH) * scale
 
     def mask(self, letter):
         hires = hires_glyph_mask(self.font, letter)
@@ -86,36 +91,45 @@ class LetterRenderer:
         return small.point(sharpen_alpha)
 
 
-def draw_frame(draw, size):
-    last = size - 1
-    draw.rectangle((0, 0, last, last), outline=FRAME)
-    inner_last = last - 1
-    draw.line((1, 1, inner_last, 1), fill=BEVEL_LIGHT)
-    draw.line((1, 1, 1, inner_last), fill=BEVEL_LIGHT)
-    draw.line((1, inner_last, inner_last, inner_last), fill=BEVEL_DARK)
-    draw.line((inner_last, 1, inner_last, inner_last), fill=BEVEL_DARK)
+def draw_bevel_ring(draw, size, inset):
+    """One pixel ring of the bevel: light at the top and left, dark at the
+    bottom and right, the dark winning the corners it shares."""
+    first, last = inset, size - 1 - inset
+    draw.line((first, first, last, first), fill=BEVEL_LIGHT)
+    draw.line((first, first, first, last), fill=BEVEL_LIGHT)
+    draw.line((first, last, last, last), fill=BEVEL_DARK)
+    draw.line((last, first, last, last), fill=BEVEL_DARK)
 
 
-def blank_tile(size=TILE_SIZE):
+def draw_frame(draw, size, scale):
+    line = LINE_WIDTH * scale
+    draw.rectangle((0, 0, size - 1, size - 1), outline=FRAME, width=line)
+    for inset in range(line, 2 * line):
+        draw_bevel_ring(draw, size, inset)
+
+
+def blank_tile(scale, size=TILE_SIZE):
+    size *= scale
     tile = Image.new("RGB", (size, size), CREAM)
-    draw_frame(ImageDraw.Draw(tile), size)
+    draw_frame(ImageDraw.Draw(tile), size, scale)
     return tile
 
 
-def letter_tile(letter_mask, colour, size=TILE_SIZE):
+def letter_tile(letter_mask, colour, scale, size=TILE_SIZE):
     """A blank tile with the mask painted in colour, centred in the cream."""
-    tile = blank_tile(size)
-    cream_size = size - 2 * FRAME_WIDTH
-    x = FRAME_WIDTH + (cream_size - letter_mask.width) // 2
-    y = FRAME_WIDTH + (cream_size - letter_mask.height) // 2
+    tile = blank_tile(scale, size)
+    frame_width = FRAME_WIDTH * scale
+    cream_size = size * scale - 2 * frame_width
+    x = frame_width + (cream_size - letter_mask.width) // 2
+    y = frame_width + (cream_size - letter_mask.height) // 2
     tile.paste(colour, (x, y, x + letter_mask.width, y + letter_mask.height), letter_mask)
     return tile
 
 
-def icon_image(font):
+def icon_image(font, scale):
     """A large tile with a red З, the first letter of the game's name ЗУРПА."""
-    renderer = LetterRenderer(font, ICON_SIZE, ICON_CAP_HEIGHT)
-    return letter_tile(renderer.mask("З"), RED_LETTER, ICON_SIZE)
+    renderer = LetterRenderer(font, ICON_SIZE, ICON_CAP_HEIGHT, scale)
+    return letter_tile(renderer.mask("З"), RED_LETTER, scale, ICON_SIZE)
 
 
 def save_png(image, path):
@@ -131,22 +145,28 @@ def tile_names():
 
 
 def qrc_text():
-    files = [f"tiles/{name}.png" for name in tile_names()] + ["icon.png"]
+    names = [f"tiles/{name}" for name in tile_names()] + ["icon"]
+    files = [f"{name}{suffix}.png" for suffix in SCALES.values() for name in names]
     lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '<qresource prefix="/">']
     lines += [f"    <file>{file}</file>" for file in files]
     lines += ["</qresource>", "</RCC>", ""]
     return "\n".join(lines)
 
 
-def main():
-    font = ImageFont.truetype(str(find_font_path()), HIRES_FONT_SIZE)
-    renderer = LetterRenderer(font, TILE_SIZE, TILE_CAP_HEIGHT)
-    save_png(blank_tile(), TILES_DIR / "blank.png")
+def save_images(font, scale, suffix):
+    renderer = LetterRenderer(font, TILE_SIZE, TILE_CAP_HEIGHT, scale)
+    save_png(blank_tile(scale), TILES_DIR / f"blank{suffix}.png")
     for index, letter in enumerate(ALPHABET):
         mask = renderer.mask(letter)
-        save_png(letter_tile(mask, BLUE_LETTER), TILES_DIR / f"blue_{index:02d}.png")
-        save_png(letter_tile(mask, RED_LETTER), TILES_DIR / f"red_{index:02d}.png")
-    save_png(icon_image(font), ASSETS_DIR / "icon.png")
+        save_png(letter_tile(mask, BLUE_LETTER, scale), TILES_DIR / f"blue_{index:02d}{suffix}.png")
+        save_png(letter_tile(mask, RED_LETTER, scale), TILES_DIR / f"red_{index:02d}{suffix}.png")
+    save_png(icon_image(font, scale), ASSETS_DIR / f"icon{suffix}.png")
+
+
+def main():
+    font = ImageFont.truetype(str(find_font_path()), HIRES_FONT_SIZE)
+    for scale, suffix in SCALES.items():
+        save_images(font, scale, suffix)
     (ASSETS_DIR / "assets.qrc").write_text(qrc_text(), encoding="utf-8")
 
 

@@ -7,11 +7,14 @@
 #include "dictionary/dictionary.h"
 #include "game/count_label.h"
 #include "game/game_host.h"
+#include "game/mouse.h"
+#include "game/panels.h"
 #include "game/tile.h"
 
 namespace zurpa {
 
 constexpr int kAttemptRows = 14;
+constexpr int kRowsPerColumn = 7;  // rows 0..6 on the left, 7..13 on the right
 constexpr int kRowLength = 5;
 constexpr int kAttemptTiles = kAttemptRows * kRowLength;
 constexpr int kWordTiles = 5;
@@ -31,6 +34,9 @@ constexpr int kResetGridHeight = 675;
 // The used-word log is emptied once it holds this many words.
 constexpr int kLogDeletionRecords = 1000;
 
+// Each new row of the left column makes the grid's frame and the window this much taller.
+constexpr int kRowHeightTwips = 360;
+
 // The game window as plain data: its controls, its game state and the
 // procedures that play on them. The front end draws this and forwards input.
 class FoZurpa {
@@ -46,6 +52,47 @@ class FoZurpa {
   void ZagadSlovo();
   void ZapisSlov();
 
+  // Alphabet panel.
+  void ImAlfa_MouseDown(int index, int button, int shift);
+
+  // Attempt grid.
+  void ImLiter_MouseDown(int index, int button, int shift);
+
+  // Attempt check and scoring.
+  void Podschet();
+  void Proverka();
+  void LabKol_Click(int index);
+  void SchetBukv();
+  void NewStroka();
+
+  // Colour spreading and count-label colours.
+  void Zakraska();
+
+  // End of a game.
+  void FinishUr();
+  void Proigrysh();
+  void OtvetSlovo();
+
+  // Menu and exit question.
+  void Label1_MouseDown(int index, int button, int shift);
+  void Frame1_Click(int index);
+  void FinishGame();
+  void Form_QueryUnload(bool& cancel);
+
+  // Word row.
+  void ImOtvet_MouseDown(int index, int button, int shift);
+
+  // Hint list.
+  void Podskaz();
+  void List1_Click();
+  void List1_MouseDown(int button, int shift);
+
+  // Rules panel.
+  void PravilGame();
+  void HelpGame();
+  void FrHelp_Click();
+  void Text1_Click();
+
   // Controls.
   std::array<Tile, kImAlfaSlots> ImAlfa;
   std::array<Tile, kAttemptTiles> ImLiter;
@@ -53,6 +100,9 @@ class FoZurpa {
   std::array<CountLabel, kAttemptRows> LabKol;
   int WindowHeight = 0;    // outer height in twips, title bar and borders included
   int FrVoprosHeight = 0;  // attempt grid's frame, in twips
+  ListBox List1;
+  PanelFrame FrHelp;
+  TextBox Text1;
 
   // Game state.
   zurpa::Dictionary Dictionary{};
@@ -93,6 +143,27 @@ class FoZurpa {
   void StoreSecretLetters();
   void GiveLetterPrize();
   void GiveAbsentLettersPrize();
+
+  // Alphabet panel, attempt grid, scoring, colours, end of a game, menu.
+  // Shared by the tile handlers: the selection borders they remove.
+  void RemoveAlphabetBorders();
+  void RemoveAttemptBorders();  // the visible attempt tiles, rows 0..CurrentRow
+  void RemoveWordRowBorders();
+  int LastVisibleAttemptTile() const { return kRowLength * CurrentRow + kRowLength - 1; }
+  void PaintAlphabet(int tileBase);
+  void MarkUsedLetters();
+  void PaintVisibleAttemptTiles(bool red);
+  void ToggleAttemptColour(Tile& tile);
+  void DropHeldLetter(Tile& target) { PlaceFrom(target, ImAlfa[kHeldLetterTile]); }
+  void SetCountLabelColours();
+
+  // Word row, hint list, rules panel.
+  void EmptyWordTile(Tile& tile);
+  void DropOnWordTile(Tile& tile);
+  void SelectWordTile(int index);
+  void SwapWordTiles(Tile& tile);
+  std::u16string KnownLetters() const;
+  std::u16string PossibleLetters() const;
 
   GameHost& host_;
 };

@@ -35,6 +35,19 @@ struct Tile {
   bool visible = false;
 };
 
+// The letter number a tile code stands for: 0..31 for a letter in either
+// colour, 32 for an empty tile (and for the blank tile's own code 100).
+constexpr int LetterOf(int code) {
+  if (code >= kRedTileBase) code -= kRedTileBase;
+  if (code >= kBlueTileBase) code -= kBlueTileBase;
+  return code;
+}
+
+constexpr bool IsRedCode(int code) { return code >= kRedTileBase; }
+
+// Colour changes add or take away this much from a letter's tile code.
+constexpr int kColourShift = kRedTileBase - kBlueTileBase;
+
 // Places a letter: the target takes the source's picture and tile code.
 inline void PlaceFrom(Tile& target, const Tile& source) {
   target.picture = source.picture;

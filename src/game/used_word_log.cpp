@@ -1,5 +1,10 @@
 #include "game/used_word_log.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <system_error>
@@ -16,6 +21,23 @@ constexpr char16_t kFirstCapital = u'А';
 constexpr unsigned char kFirstCapitalByte = 0xC0;
 // Stands for every byte that is no letter, so it equals no letter of a word.
 constexpr char16_t kNoLetter = u'\uFFFD';
+
+// An open file, closed when this goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ~FileDescriptor() {
+    if (IsOpen()) close(descriptor_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
 
 }  // namespace
 
@@ -58,20 +80,22 @@ int UsedWordLog::ReadRecords(std::span<Word> words) const {
   return static_cast<int>(read);
 }
 
-// A partial record is cut off first, so the new record follows the last whole
-// one. Cutting and appending need write access only, not read access.
+// Under an exclusive lock, so that two programs winning at once each add a
+// whole record. The record goes right after the last whole one, over a
+// partial record, and the file then ends with it. Appending needs write
+// access only, not read access; the lock goes with the file's closing.
 void UsedWordLog::Append(const Word& word) const {
   CreateIfMissing();
-  const auto length = Length();
-  if (!length) return;
-  const auto wholeRecords = *length - *length % kRecordBytes;
-  std::error_code error;
-  if (wholeRecords != *length) fs::resize_file(path_, wholeRecords, error);
-  if (error) return;
+  const FileDescriptor file(open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.IsOpen() || flock(file.Get(), LOCK_EX) != 0) return;
+  struct stat status {};
+  if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  const off_t wholeRecords = status.st_size - status.st_size % kRecordBytes;
   char record[kRecordBytes];
   for (int i = 0; i < kRecordBytes; ++i) record[i] = EncodeLogByte(word[i]);
-  std::ofstream file(path_, std::ios::binary | std::ios::app);
-  file.write(record, kRecordBytes);
+  // A short write, on a full disk, leaves a partial record: no word, and the
+  // next append writes over it.
+  [[maybe_unused]] const ssize_t written = pwrite(file.Get(), record, kRecordBytes, wholeRecords);
 }
 
 void UsedWordLog::Delete() const {

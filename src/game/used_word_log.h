@@ -31,7 +31,8 @@ class UsedWordLog {
   // returns how many were read.
   int ReadRecords(std::span<Word> words) const;
 
-  // Writes the word as the record after the last whole one.
+  // Writes the word as the record after the last whole one, holding an
+  // advisory lock (flock) on the file meanwhile.
   void Append(const Word& word) const;
 
   // Deletes the log, and nothing but a plain file at its path.

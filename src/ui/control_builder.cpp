@@ -2,17 +2,16 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QTextEdit>
 
 #include "ui/caption_frame.h"
+#include "ui/count_label_view.h"
+#include "ui/hint_list_view.h"
 #include "ui/tile_view.h"
 
 namespace zurpa {
 
 namespace {
-
-constexpr int kHintListColumns = 8;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -24,8 +23,8 @@ QWidget* NewFrame(const ControlLayout& layout, QWidget* container, bool flat) {
   return frame;
 }
 
-QWidget* NewLabel(const ControlLayout& layout, QWidget* container) {
-  auto* label = new QLabel(FromUtf8(layout.caption), container);
+QWidget* NewLabel(QLabel* label, const ControlLayout& layout) {
+  label->setText(FromUtf8(layout.caption));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;
 }
@@ -37,24 +36,12 @@ QFont ArialFont(const FontLayout& layout) {
   return font;
 }
 
-// Items sort themselves and run down each of eight columns, then on into
-// the next; a horizontal scroll bar appears when they need more columns.
-QWidget* NewListBox(const ControlLayout& layout, QWidget* container) {
-  auto* list = new QListWidget(container);
-  list->setSortingEnabled(true);
-  list->setFlow(QListView::TopToBottom);
-  list->setWrapping(true);
-  list->setUniformItemSizes(true);
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int viewportWidth = ToPixels(layout.rect).width() - 2 * list->frameWidth();
-  const QFont font = layout.font ? ArialFont(*layout.font) : list->font();
-  list->setGridSize(QSize(viewportWidth / kHintListColumns, QFontMetrics(font).height()));
-  return list;
-}
-
+// No focus and no menu of its own: a click on the text is the game's.
 QWidget* NewTextBox(QWidget* container) {
   auto* text = new QTextEdit(container);
   text->setReadOnly(true);
+  text->setFocusPolicy(Qt::NoFocus);
+  text->setContextMenuPolicy(Qt::NoContextMenu);
   text->setAcceptRichText(false);
   text->setFrameShape(QFrame::NoFrame);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -72,11 +59,13 @@ QWidget* NewControl(const ControlLayout& layout, QWidget* container, const TileP
     case ControlKind::FlatFrame:
       return NewFrame(layout, container, true);
     case ControlKind::Label:
-      return NewLabel(layout, container);
+      return NewLabel(new QLabel(container), layout);
+    case ControlKind::CountLabel:
+      return NewLabel(new CountLabelView(container), layout);
     case ControlKind::Tile:
       return new TileView(pictures, container);
     case ControlKind::ListBox:
-      return NewListBox(layout, container);
+      return new HintListView(container);
     case ControlKind::TextBox:
       return NewTextBox(container);
   }

@@ -1,5 +1,6 @@
 #include "ui/fo_zurpa_window.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QScreen>
 
@@ -27,19 +28,25 @@ Control* FindControl(const QWidget& window, const ControlName& id) {
   return window.findChild<Control*>(ObjectName(id));
 }
 
-QColor ToQColor(const Rgb& colour) { return QColor(colour.red, colour.green, colour.blue); }
+// The controls whose mouse events the game handles, by name and index range.
+struct InputBinding {
+  std::string_view control;
+  int count = 0;  // 0 for a single control
+  Handler handler;
+};
 
-void ShowCountLabel(QLabel& label, const CountLabel& state) {
-  label.setText(QString::fromStdU16String(state.caption));
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, ToQColor(state.colour));
-  label.setPalette(palette);
-  label.setHidden(!state.visible);
-}
+constexpr InputBinding kInputBindings[] = {
+    {"ImAlfa", kLetterCount, Handler::ImAlfa_MouseDown},   {"ImLiter", kAttemptTiles, Handler::ImLiter_MouseDown},
+    {"ImOtvet", kWordTiles, Handler::ImOtvet_MouseDown},   {"Label1", 4, Handler::Label1_MouseDown},
+    {"LabKol", kAttemptRows, Handler::LabKol_Click},       {"Frame1", 3, Handler::Frame1_Click},
+    {"FrHelp", 0, Handler::FrHelp_Click},                  {"Text1", 0, Handler::Text1_Click},
+    {"List1", 0, Handler::List1_Click},                    {"List1", 0, Handler::List1_MouseDown},
+};
 
 }  // namespace
 
-FoZurpaWindow::FoZurpaWindow(GameHost& host) : QWidget(nullptr), game_(host) {
+FoZurpaWindow::FoZurpaWindow(QtGameHost& host)
+    : QWidget(nullptr), host_(host), game_(host), input_([this](const HandlerCall& call) { Handle(call); }, this) {
   setWindowTitle(QStringLiteral(" ЗУРПА"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -51,25 +58,47 @@ FoZurpaWindow::FoZurpaWindow(GameHost& host) : QWidget(nullptr), game_(host) {
   resize(TwipsToPixels(kClientWidthTwips), height());
   BuildControls();
   BindControls();
+  WatchControls();
   game_.Form_Load();
   ShowGameState();
   CentreOnScreen();
+  // A question never stands in front of a board that is not up to date.
+  host_.SetBoard(this, [this] {
+    ShowGameState();
+    repaint();
+  });
 }
+
+FoZurpaWindow::~FoZurpaWindow() { host_.SetBoard(nullptr, {}); }
 
 void FoZurpaWindow::ShowGameState() {
   for (int index = 0; index < kImAlfaSlots; ++index)
     if (imAlfa_[index]) imAlfa_[index]->ShowTile(game_.ImAlfa[index]);
   for (int index = 0; index < kAttemptTiles; ++index) imLiter_[index]->ShowTile(game_.ImLiter[index]);
   for (int index = 0; index < kWordTiles; ++index) imOtvet_[index]->ShowTile(game_.ImOtvet[index]);
-  for (int row = 0; row < kAttemptRows; ++row) ShowCountLabel(*labKol_[row], game_.LabKol[row]);
+  for (int row = 0; row < kAttemptRows; ++row) labKol_[row]->ShowCountLabel(game_.LabKol[row]);
+  list1_->ShowList(game_.List1);
+  rulesPanel_->ShowRulesPanel(game_.FrHelp, game_.Text1);
   frVopros_->resize(frVopros_->width(), TwipsToPixels(game_.FrVoprosHeight));
   if (game_.WindowHeight != OuterHeightTwips())
     resize(width(), TwipsToPixels(game_.WindowHeight - kWindowFrameHeightTwips));
 }
 
+void FoZurpaWindow::Handle(const HandlerCall& call) {
+  Apply(game_, call);
+  ShowGameState();
+}
+
 void FoZurpaWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   game_.WindowHeight = OuterHeightTwips();
+}
+
+void FoZurpaWindow::closeEvent(QCloseEvent* event) {
+  bool cancel = false;
+  game_.Form_QueryUnload(cancel);
+  ShowGameState();
+  event->setAccepted(!cancel);
 }
 
 // Each control goes into its container, which the layout lists before it.
@@ -87,8 +116,19 @@ void FoZurpaWindow::BindControls() {
     imLiter_[index] = FindControl<TileView>(*this, {"ImLiter", index});
   for (int index = 0; index < kWordTiles; ++index)
     imOtvet_[index] = FindControl<TileView>(*this, {"ImOtvet", index});
-  for (int row = 0; row < kAttemptRows; ++row) labKol_[row] = FindControl<QLabel>(*this, {"LabKol", row});
+  for (int row = 0; row < kAttemptRows; ++row) labKol_[row] = FindControl<CountLabelView>(*this, {"LabKol", row});
   frVopros_ = FindControl<QWidget>(*this, {"FrVopros"});
+  list1_ = FindControl<HintListView>(*this, {"List1"});
+  rulesPanel_ = std::make_unique<RulesPanelView>(*FindControl<QWidget>(*this, {"FrHelp"}),
+                                                 *FindControl<QTextEdit>(*this, {"Text1"}));
+}
+
+void FoZurpaWindow::WatchControls() {
+  for (const InputBinding& binding : kInputBindings) {
+    if (binding.count == 0) input_.Watch(*FindControl<QWidget>(*this, {binding.control}), binding.handler, -1);
+    for (int index = 0; index < binding.count; ++index)
+      input_.Watch(*FindControl<QWidget>(*this, {binding.control, index}), binding.handler, index);
+  }
 }
 
 // Centres the window's outer rectangle: the client area with the title bar

@@ -1,46 +1,65 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
-#include <QLabel>
 #include <QWidget>
 
 #include "game/fo_zurpa.h"
+#include "ui/count_label_view.h"
+#include "ui/handler_call.h"
+#include "ui/hint_list_view.h"
+#include "ui/input_dispatcher.h"
+#include "ui/qt_game_host.h"
+#include "ui/rules_panel_view.h"
 #include "ui/tile_pictures.h"
 #include "ui/tile_view.h"
 
 namespace zurpa {
 
 // The game window: builds its controls from the window layout, loads the
-// game and shows the game's state on the controls.
+// game, forwards the mouse to the game's handlers and shows the game's state
+// on the controls.
 class FoZurpaWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FoZurpaWindow(GameHost& host);
+  explicit FoZurpaWindow(QtGameHost& host);
+  ~FoZurpaWindow() override;
 
   FoZurpa& game() { return game_; }
 
-  // Copies the game's tiles, count labels and heights onto the controls.
+  // Copies the game's tiles, count labels, hint list, rules panel and
+  // heights onto the controls.
   void ShowGameState();
 
  protected:
+  // Runs one handler of the game, then shows the game's new state.
+  virtual void Handle(const HandlerCall& call);
+
   // The game's window height follows the player's resizing.
   void resizeEvent(QResizeEvent* event) override;
+  // The game decides whether the window closes.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
   void BindControls();
+  void WatchControls();
   void CentreOnScreen();
   int OuterHeightTwips() const;
 
+  QtGameHost& host_;
   FoZurpa game_;
   TilePictures pictures_;
+  InputDispatcher input_;
   std::array<TileView*, kImAlfaSlots> imAlfa_{};  // null where no tile exists
   std::array<TileView*, kAttemptTiles> imLiter_{};
   std::array<TileView*, kWordTiles> imOtvet_{};
-  std::array<QLabel*, kAttemptRows> labKol_{};
+  std::array<CountLabelView*, kAttemptRows> labKol_{};
   QWidget* frVopros_ = nullptr;
+  HintListView* list1_ = nullptr;
+  std::unique_ptr<RulesPanelView> rulesPanel_;
 };
 
 }  // namespace zurpa

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kTileTwips = 360;
 constexpr int kTilesPerAlphabetRow = 16;
-constexpr int kRowsPerColumn = 7;
 constexpr int kMenuItems = 3;
 
 constexpr FontLayout kMenuFont{9.75, true};
@@ -81,7 +80,7 @@ void AddAttemptGrid(std::vector<ControlLayout>& layout) {
   for (int index = 0; index < kAttemptTiles; ++index)
     layout.push_back(TileAt({"ImLiter", index}, kGrid, AttemptTileRect(index), " Буква попытки ", index < kRowLength));
   for (int row = 0; row < kAttemptRows; ++row)
-    layout.push_back({ControlKind::Label, {"LabKol", row}, kGrid, CountLabelRect(row), "?", kCountFont,
+    layout.push_back({ControlKind::CountLabel, {"LabKol", row}, kGrid, CountLabelRect(row), "?", kCountFont,
                       TextShade::White, " Количество совпадающих букв ", false});
 }
 

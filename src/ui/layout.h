@@ -34,6 +34,7 @@ enum class ControlKind {
   EtchedFrame,  // frame with the usual etched border, caption optional
   FlatFrame,    // frame with a single-line border
   Label,        // transparent label with centred text
+  CountLabel,   // a label whose caption and colour the game changes
   Tile,         // picture tile showing one of the tile images
   ListBox,      // sorted list flowing down eight columns
   TextBox,      // read-only multi-line text, centred, vertical scroll bar

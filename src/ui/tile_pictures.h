@@ -8,7 +8,8 @@
 
 namespace zurpa {
 
-// The 65 tile images, loaded once from the program's resources.
+// The 65 tile images, loaded once from the program's resources: at double
+// size when a screen has a device pixel ratio above 1.
 class TilePictures {
  public:
   TilePictures();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "game/used_word_log.h"
 #include "game_fixture.h"
@@ -25,6 +29,50 @@ TEST(UsedWordLogBytes, NoOtherByteReadsAsACapitalLetter) {
     EXPECT_EQ(capitals.find(DecodeLogByte(static_cast<unsigned char>(byte))) != std::u16string_view::npos, capital)
         << byte;
   }
+}
+
+// Two programs winning at the same moment: each of two processes appends its
+// own word 1,000 times, both starting together on a log that ends in a
+// partial record. Every append must land whole, after the last whole record.
+TEST(UsedWordLogAppend, TwoProcessesAtOnceEachAddWholeRecords) {
+  constexpr int kAppendsEach = 1000;
+  TempFolder folder;
+  const fs::path logPath = folder.path() / "zurpa" / "System.lst";
+  fs::create_directories(logPath.parent_path());
+  WriteFile(logPath, "\xC0\xC1\xC2");
+  const UsedWordLog log(logPath);
+  const Word parentWord = MakeWord(u"ТУФЛЯ");
+  const Word childWord = MakeWord(u"РУКАВ");
+
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    char go = 0;
+    if (read(start[0], &go, 1) != 1) _exit(1);
+    for (int i = 0; i < kAppendsEach; ++i) log.Append(childWord);
+    _exit(0);
+  }
+  ASSERT_EQ(write(start[1], "g", 1), 1);
+  for (int i = 0; i < kAppendsEach; ++i) log.Append(parentWord);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  close(start[0]);
+  close(start[1]);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const std::string bytes = ReadFile(logPath);
+  ASSERT_EQ(bytes.size(), 2u * kAppendsEach * UsedWordLog::kRecordBytes);
+  int parentRecords = 0;
+  int childRecords = 0;
+  for (std::size_t offset = 0; offset < bytes.size(); offset += UsedWordLog::kRecordBytes) {
+    const std::string record = bytes.substr(offset, UsedWordLog::kRecordBytes);
+    parentRecords += record == LogRecord(parentWord);
+    childRecords += record == LogRecord(childWord);
+  }
+  EXPECT_EQ(parentRecords, kAppendsEach);
+  EXPECT_EQ(childRecords, kAppendsEach);
 }
 
 // Every fault below must leave the game playing, the log's contents intact

@@ -8,6 +8,8 @@ area on it. Prints one line per fault and exits 1 when there is any.
 
 import sys
 
+from zurpa_screen import Screen
+
 CLIENT_SIZE = (401, 145)
 ASSUMED_FRAME_HEIGHT = 32  # title bar and borders that the game's heights include
 TILE = 24
@@ -15,36 +17,6 @@ TILE = 24
 LETTER_BLUE = (55, 25, 165)
 LETTER_RED = (255, 20, 30)
 CREAM = (244, 246, 203)
-
-
-def read_ppm(path):
-    with open(path, "rb") as shot:
-        data = shot.read()
-    fields, position = [], 0
-    while len(fields) < 4:
-        while data[position:position + 1].isspace():
-            position += 1
-        if data[position:position + 1] == b"#":
-            position = data.index(b"\n", position)
-            continue
-        end = position
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[position:end])
-        position = end
-    if fields[0] != b"P6" or int(fields[3]) != 255:
-        raise ValueError(f"{path}: not an 8-bit binary PPM")
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[position + 1:]
-
-
-class Screen:
-    def __init__(self, path):
-        self.width, self.height, self.pixels = read_ppm(path)
-
-    def pixel(self, x, y):
-        offset = 3 * (y * self.width + x)
-        return tuple(self.pixels[offset:offset + 3])
 
 
 def near(colour, reference, tolerance):

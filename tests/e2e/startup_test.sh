@@ -8,34 +8,10 @@ readonly game=$1
 readonly screen_width=1024 screen_height=768
 readonly checker="$(dirname "$0")/check_startup_screen.py"
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
+# shellcheck source=e2e_common.sh
+source "$(dirname "$0")/e2e_common.sh"
 
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-unset DISPLAY
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb exited: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-grep -q '^[0-9]' "$work/display" || fail "Xvfb reported no display within 10 s"
-export DISPLAY=":$(head -1 "$work/display")"
+start_x_server "$screen_width" "$screen_height"
 
 mkdir "$work/data"
 XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
@@ -53,7 +29,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The window paints soon after it maps; the last attempt's faults count.
 for _ in $(seq 20); do
   import -window root -depth 8 "ppm:$work/shot.ppm" || fail "screenshot failed"
-  if python3 "$checker" "$work/shot.ppm" "$screen_width" "$screen_height" \
+  if python3 -B "$checker" "$work/shot.ppm" "$screen_width" "$screen_height" \
       "$X" "$Y" "$WIDTH" "$HEIGHT" >"$work/faults" 2>&1; then
     break
   fi

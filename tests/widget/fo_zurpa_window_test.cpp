@@ -1,51 +1,30 @@
-#include <filesystem>
 #include <memory>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
-#include "game/uniform_random.h"
 #include "ui/fo_zurpa_window.h"
 #include "ui/tile_view.h"
+#include "widget_support.h"
 
 namespace {
 
 using zurpa::TilePicture;
 using zurpa::TileView;
+using zurpa::widget_testing::Indexed;
+using WindowFixture = zurpa::widget_testing::WindowFixture<>;
 
 const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
-
-class TestHost : public zurpa::GameHost {
- public:
-  explicit TestHost(std::filesystem::path logPath) : logPath_(std::move(logPath)) {}
-
-  int DrawUniform(int low, int high) override { return random_.Draw(low, high); }
-  std::filesystem::path UsedWordLogPath() const override { return logPath_; }
-
- private:
-  zurpa::UniformRandom random_{20240601};
-  std::filesystem::path logPath_;
-};
-
-// A freshly loaded game window whose used-word log lies in a folder of its own.
-struct WindowFixture {
-  QTemporaryDir folder;
-  TestHost host{folder.filePath(QStringLiteral("System.lst")).toStdU16String()};
-  zurpa::FoZurpaWindow window{host};
-};
 
 QString Caption(const QWidget& control) {
   if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
   return {};
 }
-
-QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
 QStringList ChildNames(const QWidget& parent) {
   QStringList names;
@@ -96,11 +75,7 @@ class FoZurpaWindowTest : public QObject {
   std::unique_ptr<WindowFixture> fixture_;
 };
 
-QWidget& FoZurpaWindowTest::Control(const QString& name) {
-  auto* control = window().findChild<QWidget*>(name);
-  if (!control) qFatal("no control %s", qPrintable(name));
-  return *control;
-}
+QWidget& FoZurpaWindowTest::Control(const QString& name) { return zurpa::widget_testing::Control(window(), name); }
 
 TileView& FoZurpaWindowTest::Tile(const QString& name) {
   auto* tile = window().findChild<TileView*>(name);
@@ -477,5 +452,13 @@ void FoZurpaWindowTest::heightsFollowPlayerAndGame() {
   QCOMPARE(Control(QStringLiteral("FrVopros")).height(), 69);
 }
 
-QTEST_MAIN(FoZurpaWindowTest)
+namespace zurpa::widget_testing {
+
+int RunWindowTests(int argc, char** argv) {
+  FoZurpaWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace zurpa::widget_testing
+
 #include "fo_zurpa_window_test.moc"

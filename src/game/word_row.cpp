@@ -1,0 +1,58 @@
+#include "game/fo_zurpa.h"
+
+namespace zurpa {
+
+// A press on a word tile. Ctrl alone asks for the hint list and does nothing
+// else; every other press first clears the attempt tiles' selection borders,
+// then empties the tile (right button), drops the held letter on it, selects
+// it or swaps it with the selected tile. Only the right button is told apart:
+// a middle press acts as a left one.
+void FoZurpa::ImOtvet_MouseDown(int index, int button, int shift) {
+  if (GameOver) return;
+  if (shift == kCtrlMask) return Podskaz();
+
+  RemoveAttemptBorders();
+  Tile& pressed = ImOtvet[index];
+  if (button == kRightButton) return EmptyWordTile(pressed);
+  const bool heldFromElsewhere = HeldFromGrid || HeldFromAlphabet;
+  if (!HeldFromWordRow && heldFromElsewhere) return DropOnWordTile(pressed);
+  if (!HeldFromWordRow) return SelectWordTile(index);
+  if (!heldFromElsewhere) SwapWordTiles(pressed);
+}
+
+// The tile shows the blank picture with the empty tile's code 32, not the
+// blank tile's own code; its border and the held letter stay.
+void FoZurpa::EmptyWordTile(Tile& tile) {
+  tile.picture = ImAlfa[kBlankLetter].picture;
+  tile.code = kEmptyTileCode;
+}
+
+// The letter picked on the alphabet panel or from the attempt grid lands on
+// the pressed tile and is no longer held from either.
+void FoZurpa::DropOnWordTile(Tile& tile) {
+  RemoveWordRowBorders();
+  RemoveAlphabetBorders();
+  DropHeldLetter(tile);
+  HeldFromAlphabet = false;
+  HeldFromGrid = false;
+}
+
+// The pressed tile's content, a letter or the empty tile, becomes the held letter.
+void FoZurpa::SelectWordTile(int index) {
+  Tile& tile = ImOtvet[index];
+  tile.border = true;
+  PlaceFrom(ImAlfa[kHeldLetterTile], tile);
+  HeldWordTile = static_cast<std::int16_t>(index);
+  HeldFromWordRow = true;
+}
+
+// The selected tile takes the pressed tile's content and the pressed tile the
+// content the selected one had when it was selected.
+void FoZurpa::SwapWordTiles(Tile& tile) {
+  RemoveWordRowBorders();
+  PlaceFrom(ImOtvet[HeldWordTile], tile);
+  DropHeldLetter(tile);
+  HeldFromWordRow = false;
+}
+
+}  // namespace zurpa

@@ -1,0 +1,90 @@
+#include "ui/hint_list_view.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "ui/layout.h"
+
+namespace zurpa {
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kTextIndent = 1;  // pixels
+
+// Plain text on the list's blue, one pixel in from its column's left edge
+// and cut at its right edge: the longest dictionary word just fits. An item
+// of the last filled column runs on over the empty columns to its right,
+// so that the message that no word fits reads whole.
+class ItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QRect cell = option.rect;
+    const auto* view = qobject_cast<const QListView*>(option.widget);
+    if (view && !view->indexAt(cell.center() + QPoint(view->gridSize().width(), 0)).isValid())
+      cell.setRight(view->viewport()->rect().right());
+    painter->save();
+    painter->setClipRect(cell);
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(cell.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+HintListView::HintListView(QWidget* parent) : QListWidget(parent) {
+  setSortingEnabled(true);
+  setFlow(QListView::TopToBottom);
+  setWrapping(true);
+  setUniformItemSizes(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::NoFocus);
+  setItemDelegate(new ItemDelegate(this));
+  FitGridToColumns();
+}
+
+void HintListView::ShowList(const ListBox& list) {
+  if (list.items != items_) Fill(list.items);
+  const QRect place(x(), TwipsToPixels(std::max(0, list.top)), width(), TwipsToPixels(std::max(0, list.height)));
+  if (geometry() != place) setGeometry(place);
+  setHidden(!list.visible);
+}
+
+// In one go: unsorted while filling, then sorted once.
+void HintListView::Fill(const std::vector<std::u16string>& items) {
+  items_ = items;
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::u16string& item : items) texts << QString::fromStdU16String(item);
+  setSortingEnabled(false);
+  clear();
+  addItems(texts);
+  setSortingEnabled(true);
+  scrollToTop();
+}
+
+void HintListView::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  FitGridToColumns();
+}
+
+void HintListView::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitGridToColumns();
+}
+
+// Each column one eighth of the list's inner width, each row one line high.
+void HintListView::FitGridToColumns() {
+  const QSize cell((width() - 2 * frameWidth()) / kColumns, fontMetrics().height());
+  if (gridSize() != cell) setGridSize(cell);
+}
+
+}  // namespace zurpa
