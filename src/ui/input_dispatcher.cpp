@@ -69,13 +69,14 @@ void InputDispatcher::Press(const QObject& control, const Binding& binding, cons
   const int button = ButtonNumber(event.button());
   held_ = {};
   if (button == 0) return;
-  if (binding.click) held_ = {&control, event.button()};
+  // A click is the left button's, as on any desktop control.
+  if (binding.click && event.button() == Qt::LeftButton) held_ = {&control, event.button()};
   if (binding.press) sink_({*binding.press, binding.index, button, ModifierState(event.modifiers())});
 }
 
 void InputDispatcher::Release(const QWidget& control, const Binding& binding, const QMouseEvent& event) {
   const bool click = held_.control == &control && held_.button == event.button() &&
-                     true;
+                     control.rect().contains(event.position().toPoint());
   held_ = {};
   if (click && binding.click) sink_({*binding.click, binding.index});
 }

@@ -153,8 +153,7 @@ void InputTest::clicksReachTheirHandler_data() {
   QTest::newRow("count label") << "LabKol_0" << Cover::None << Qt::LeftButton << centre << centre << QStringList()
                                << QStringList{"LabKol_Click(0)"};
   QTest::newRow("count label, right button")
-      << "LabKol_0" << Cover::None << Qt::RightButton << centre << centre << QStringList()
-      << QStringList{"LabKol_Click(0)"};
+      << "LabKol_0" << Cover::None << Qt::RightButton << centre << centre << QStringList() << QStringList();
   QTest::newRow("count label, released outside")
       << "LabKol_0" << Cover::None << Qt::LeftButton << centre << outside << QStringList() << QStringList();
   QTest::newRow("menu frame outside its label")
@@ -174,7 +173,7 @@ void InputTest::clicksReachTheirHandler_data() {
                              << QStringList{"List1_MouseDown(1, 0)", "List1_Click()"};
   QTest::newRow("hint list, middle button") << "List1" << Cover::HintList << Qt::MiddleButton << centre << centre
                                             << QStringList{"List1_MouseDown(4, 0)"}
-                                            << QStringList{"List1_MouseDown(4, 0)", "List1_Click()"};
+                                            << QStringList{"List1_MouseDown(4, 0)"};
 }
 
 void InputTest::clicksReachTheirHandler() {
