@@ -35,18 +35,26 @@ struct InputBinding {
   Handler handler;
 };
 
+constexpr int kMenuLabels = 4;
+constexpr int kMenuFrames = 3;
+
 constexpr InputBinding kInputBindings[] = {
-    {"ImAlfa", kLetterCount, Handler::ImAlfa_MouseDown},   {"ImLiter", kAttemptTiles, Handler::ImLiter_MouseDown},
-    {"ImOtvet", kWordTiles, Handler::ImOtvet_MouseDown},   {"Label1", 4, Handler::Label1_MouseDown},
-    {"LabKol", kAttemptRows, Handler::LabKol_Click},       {"Frame1", 3, Handler::Frame1_Click},
-    {"FrHelp", 0, Handler::FrHelp_Click},                  {"Text1", 0, Handler::Text1_Click},
-    {"List1", 0, Handler::List1_Click},                    {"List1", 0, Handler::List1_MouseDown},
+    {"ImAlfa", kLetterCount, Handler::ImAlfa_MouseDown},
+    {"ImLiter", kAttemptTiles, Handler::ImLiter_MouseDown},
+    {"ImOtvet", kWordTiles, Handler::ImOtvet_MouseDown},
+    {"Label1", kMenuLabels, Handler::Label1_MouseDown},
+    {"LabKol", kAttemptRows, Handler::LabKol_Click},
+    {"Frame1", kMenuFrames, Handler::Frame1_Click},
+    {"FrHelp", 0, Handler::FrHelp_Click},
+    {"Text1", 0, Handler::Text1_Click},
+    {"List1", 0, Handler::List1_Click},
+    {"List1", 0, Handler::List1_MouseDown},
 };
 
 }  // namespace
 
 FoZurpaWindow::FoZurpaWindow(QtGameHost& host)
-    : QWidget(nullptr), host_(host), game_(host), input_([this](const HandlerCall& call) { Handle(call); }, this) {
+    : QWidget(nullptr), host_(host), game_(host), input_([this](const HandlerCall& call) { Handle(call); }) {
   setWindowTitle(QStringLiteral(" ЗУРПА"));
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,9 +1,8 @@
 #include "ui/hint_list_view.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "ui/layout.h"
@@ -51,15 +50,20 @@ HintListView::HintListView(QWidget* parent) : QListWidget(parent) {
   FitGridToColumns();
 }
 
+// A list that opens or takes new items shows from its first column.
 void HintListView::ShowList(const ListBox& list) {
-  if (list.items != items_) Fill(list.items);
-  const QRect place(x(), TwipsToPixels(std::max(0, list.top)), width(), TwipsToPixels(std::max(0, list.height)));
+  const bool opening = list.visible && isHidden();
+  const bool refilled = Fill(list.items);
+  const QRect place(x(), TwipsToPixels(list.top), width(), HeightToPixels(list.height));
   if (geometry() != place) setGeometry(place);
+  if (opening || refilled) horizontalScrollBar()->setValue(0);
   setHidden(!list.visible);
 }
 
-// In one go: unsorted while filling, then sorted once.
-void HintListView::Fill(const std::vector<std::u16string>& items) {
+// In one go: unsorted while filling, then sorted once. False when the
+// items are those already shown.
+bool HintListView::Fill(const std::vector<std::u16string>& items) {
+  if (items == items_) return false;
   items_ = items;
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(items.size()));
@@ -68,7 +72,7 @@ void HintListView::Fill(const std::vector<std::u16string>& items) {
   clear();
   addItems(texts);
   setSortingEnabled(true);
-  scrollToTop();
+  return true;
 }
 
 void HintListView::resizeEvent(QResizeEvent* event) {

@@ -26,7 +26,7 @@ class HintListView : public QListWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void Fill(const std::vector<std::u16string>& items);
+  bool Fill(const std::vector<std::u16string>& items);
   void FitGridToColumns();
 
   std::vector<std::u16string> items_;

@@ -23,7 +23,7 @@ class InputDispatcher : public QObject {
  public:
   using Sink = std::function<void(const HandlerCall&)>;
 
-  InputDispatcher(Sink sink, QObject* parent);
+  explicit InputDispatcher(Sink sink, QObject* parent = nullptr);
 
   // The control's presses or clicks (as the handler takes them) go to the
   // handler with this index. A scroll area is watched on its viewport only,

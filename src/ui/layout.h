@@ -14,6 +14,9 @@ constexpr int kTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 
+// A height that the game leaves at zero or below shows as nothing.
+constexpr int HeightToPixels(int twips) { return twips > 0 ? TwipsToPixels(twips) : 0; }
+
 // The window's client area is this wide; its height follows the game.
 constexpr int kClientWidthTwips = 6015;
 

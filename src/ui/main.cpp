@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // Qt's own texts, the buttons of message boxes among them, in Russian.
+  // Qt's own texts in Russian, such as the menu of a scroll bar.
   QTranslator qtTexts;
   if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);

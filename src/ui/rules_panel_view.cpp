@@ -1,27 +1,18 @@
 #include "ui/rules_panel_view.h"
 
-#include <algorithm>
-
 #include <QScrollBar>
 
 #include "ui/layout.h"
 
 namespace zurpa {
 
-namespace {
-
-// A height the game leaves at zero or below shows as nothing.
-int HeightPixels(int twips) { return TwipsToPixels(std::max(0, twips)); }
-
-}  // namespace
-
 RulesPanelView::RulesPanelView(QWidget& frame, QTextEdit& text) : frame_(frame), text_(text) {}
 
 void RulesPanelView::ShowRulesPanel(const PanelFrame& frame, const TextBox& text) {
   const bool opening = frame.visible && frame_.isHidden();
-  const QRect place(TwipsToPixels(frame.left), TwipsToPixels(frame.top), frame_.width(), HeightPixels(frame.height));
+  const QRect place(TwipsToPixels(frame.left), TwipsToPixels(frame.top), frame_.width(), HeightToPixels(frame.height));
   if (frame_.geometry() != place) frame_.setGeometry(place);
-  if (text_.height() != HeightPixels(text.height)) text_.resize(text_.width(), HeightPixels(text.height));
+  if (text_.height() != HeightToPixels(text.height)) text_.resize(text_.width(), HeightToPixels(text.height));
   if (ShowText(text.text) || opening) text_.verticalScrollBar()->setValue(text_.verticalScrollBar()->minimum());
   frame_.setHidden(!frame.visible);
 }

@@ -14,7 +14,9 @@ namespace {
 
 using zurpa::TilePicture;
 using zurpa::TileView;
+using zurpa::widget_testing::Click;
 using zurpa::widget_testing::Indexed;
+using zurpa::widget_testing::ShowWindow;
 using WindowFixture = zurpa::widget_testing::WindowFixture<>;
 
 const QColor kBlue(0, 0, 255);
@@ -24,6 +26,13 @@ QString Caption(const QWidget& control) {
   if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
   return {};
+}
+
+// 'b' for a blue and 'r' for a red letter, alphabet tile by tile.
+QString AlphabetColours(const QString& blueOrRed, int redTile = -1) {
+  QString colours = blueOrRed.repeated(32);
+  if (redTile >= 0) colours[redTile] = QLatin1Char('r');
+  return colours;
 }
 
 QStringList ChildNames(const QWidget& parent) {
@@ -66,6 +75,9 @@ class FoZurpaWindowTest : public QObject {
   void tilesPaintTheirImages();
   void showGameStateCopiesGame();
   void heightsFollowPlayerAndGame();
+  void aScoredRowGrowsThePlayersHeight();
+  void pressesMarkTheAlphabet_data();
+  void pressesMarkTheAlphabet();
 
  private:
   zurpa::FoZurpaWindow& window() { return fixture_->window; }
@@ -450,6 +462,57 @@ void FoZurpaWindowTest::heightsFollowPlayerAndGame() {
   window().ShowGameState();
   QTRY_COMPARE(window().height(), 169);
   QCOMPARE(Control(QStringLiteral("FrVopros")).height(), 69);
+}
+
+// The player makes the window taller, then scores a miss with the mouse:
+// the new row adds its 360 twips to the player's height.
+void FoZurpaWindowTest::aScoredRowGrowsThePlayersHeight() {
+  zurpa::FoZurpa& game = window().game();
+  ShowWindow(window());
+  window().resize(401, 200);
+  QTRY_COMPARE(game.WindowHeight, 200 * 15 + 480);
+  const zurpa::Word miss = game.Dictionary[1] == game.SecretWord ? game.Dictionary[2] : game.Dictionary[1];
+  zurpa::widget_testing::EnterWord(window(), std::u16string_view(miss.data(), miss.size()));
+  Click(Control(QStringLiteral("LabKol_0")), Qt::LeftButton);
+  QCOMPARE(game.CurrentRow, 1);
+  QTRY_COMPARE(window().height(), 200 + 24);
+  QCOMPARE(Control(QStringLiteral("FrVopros")).height(), 45 + 24);
+  QVERIFY(Control(QStringLiteral("ImLiter_5")).isVisible());
+}
+
+void FoZurpaWindowTest::pressesMarkTheAlphabet_data() {
+  QTest::addColumn<bool>("startRed");
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("colours");
+  QTest::addColumn<bool>("picked");
+  const Qt::KeyboardModifiers none;
+  QTest::newRow("Alt alone") << false << Qt::LeftButton << Qt::KeyboardModifiers(Qt::AltModifier) << AlphabetColours("r") << false;
+  QTest::newRow("Ctrl alone") << true << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << AlphabetColours("b")
+                              << false;
+  QTest::newRow("right toggles") << false << Qt::RightButton << none << AlphabetColours("b", 3) << false;
+  QTest::newRow("Shift and Ctrl, a plain right press")
+      << false << Qt::RightButton << (Qt::ShiftModifier | Qt::ControlModifier) << AlphabetColours("b", 3) << false;
+  QTest::newRow("Ctrl and Alt, a plain middle press: a pick")
+      << false << Qt::MiddleButton << (Qt::ControlModifier | Qt::AltModifier) << AlphabetColours("b") << true;
+}
+
+// A real press on letter 3, as the game answers it and the window shows it.
+void FoZurpaWindowTest::pressesMarkTheAlphabet() {
+  QFETCH(bool, startRed);
+  QFETCH(Qt::MouseButton, button);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, colours);
+  QFETCH(bool, picked);
+  ShowWindow(window());
+  if (startRed) window().game().ImAlfa_MouseDown(0, zurpa::kLeftButton, zurpa::kAltMask);
+  window().ShowGameState();
+  Click(Control(QStringLiteral("ImAlfa_3")), button, modifiers);
+  QString shown;
+  for (int letter = 0; letter < 32; ++letter)
+    shown += Tile(Indexed("ImAlfa", letter)).picture().ink == zurpa::TileInk::Red ? QLatin1Char('r') : QLatin1Char('b');
+  QCOMPARE(shown, colours);
+  QCOMPARE(Tile(QStringLiteral("ImAlfa_3")).hasBorder(), picked);
 }
 
 namespace zurpa::widget_testing {

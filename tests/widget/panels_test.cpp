@@ -38,6 +38,7 @@ class PanelsTest : public QObject {
   void hintListHoldsTheWholeHintRange();
   void hintListHides_data();
   void hintListHides();
+  void hintListOpensAtItsFirstColumn();
   void noWordMessageReadsWhole();
   void hintListRefillsOnlyWhenItsItemsChange();
   void panelsGrowWithTheOpenRows_data();
@@ -105,6 +106,15 @@ void PanelsTest::hintListHides() {
   const bool hidden = List1().isHidden();
   Release(window(), button, modifiers, QPoint(200, 100));
   QVERIFY(hidden);
+}
+
+void PanelsTest::hintListOpensAtItsFirstColumn() {
+  RequestHints();
+  QScrollBar& bar = *List1().horizontalScrollBar();
+  bar.setValue(bar.maximum());
+  Click(List1(), Qt::LeftButton);
+  RequestHints();
+  QCOMPARE(bar.value(), 0);
 }
 
 // With every letter red nothing fits, and the one item runs on over the
