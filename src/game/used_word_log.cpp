@@ -87,7 +87,9 @@ int UsedWordLog::ReadRecords(std::span<Word> words) const {
 void UsedWordLog::Append(const Word& word) const {
   CreateIfMissing();
   const FileDescriptor file(open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.IsOpen() || flock(file.Get(), LOCK_EX) != 0) return;
+  if (!file.IsOpen()) return;
+  // A file system without locks still takes the record, unguarded.
+  flock(file.Get(), LOCK_EX);
   struct stat status {};
   if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
   const off_t wholeRecords = status.st_size - status.st_size % kRecordBytes;
