@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: a private X server and a work folder that
 # go away when the test ends. Source it; it sets DISPLAY and $work.
 
@@ -30,5 +31,7 @@ start_x_server() {
     sleep 0.1
   done
   grep -q '^[0-9]' "$work/display" || fail "Xvfb reported no display within 10 s"
-  export DISPLAY=":$(head -1 "$work/display")"
+  local display
+  display=$(head -1 "$work/display")
+  export DISPLAY=":$display"
 }

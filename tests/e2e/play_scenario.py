@@ -6,20 +6,13 @@ Usage: play_scenario.py PATH_TO_ZURPA WORK_FOLDER
 
 import sys
 
-from zurpa_player import LEFT, MIDDLE, RIGHT, VICTORY_TITLE, Fault, Game, find_windows, play
-from zurpa_screen import ALPHABET, TileLook, all_of, client_height, label_looks, letters, same_glyph, tiles_look
+from zurpa_player import LEFT, MIDDLE, RIGHT, VICTORY_TITLE, Fault, Game, play
+from zurpa_screen import (ALPHABET, TileLook, all_of, client_height, label_looks, letter_number, letters, row_tiles,
+                          same_glyph, tiles_look)
 
 # Two attempts that share one letter, А, and a letter that neither holds.
 FIRST, SECOND, EXTRA = "ПАРОМ", "ЛИШАЙ", "Ю"
 SHARED = "А"
-
-
-def number(letter):
-    return ALPHABET.index(letter)
-
-
-def row_tiles(row):
-    return range(5 * row, 5 * row + 5)
 
 
 def alphabet_looks(red_letters):
@@ -35,13 +28,6 @@ def grid_looks(rows, colour):
     return looks
 
 
-def height_is(game, height):
-    def check(_board):
-        seen = game.geometry()[3]
-        return None if seen == height else f"the client area is {seen} px high, expected {height}"
-    return check
-
-
 class Restart(Exception):
     """The secret word was one of the fixed attempts; the scenario starts again in a new game."""
 
@@ -50,10 +36,10 @@ def score(game, row):
     """Clicks the count label of `row`; returns the board with the next row opened."""
     game.click_count_label(row)
     next_row = all_of(tiles_look("ImLiter", dict(zip(row_tiles(row + 1), letters("     ")))),
-                      height_is(game, client_height(row + 1)))
+                      game.client_height_is(client_height(row + 1)))
 
     def opened_or_won(board):
-        if find_windows(VICTORY_TITLE):
+        if game.boxes(VICTORY_TITLE):
             raise Restart
         return next_row(board)
 
@@ -64,15 +50,15 @@ def build_first_attempt(game):
     """Picks each letter of FIRST on the alphabet panel and drops it on row 0."""
     question_mark = None
     for column, letter in enumerate(FIRST):
-        game.press_tile("ImAlfa", number(letter))
+        game.press_tile("ImAlfa", letter_number(letter))
         game.see(f"a left press on {letter} to pick it", tiles_look("ImAlfa", {
-            number(letter): TileLook("red", letter, border=True)}))
+            letter_number(letter): TileLook("red", letter, border=True)}))
         game.press_tile("ImLiter", column)
         placed = FIRST[:column + 1].ljust(5)
         complete = column == 4
         board = game.see(f"a left press on row 0 to drop {letter}", all_of(
             tiles_look("ImLiter", dict(zip(row_tiles(0), letters(placed)))),
-            tiles_look("ImAlfa", {number(letter): TileLook("red", letter)}),
+            tiles_look("ImAlfa", {letter_number(letter): TileLook("red", letter)}),
             label_looks(0, colour="white" if complete else None, shown=complete)))
         if complete:
             question_mark = board.count_label(0).glyph
@@ -92,7 +78,7 @@ def right_presses_on_alphabet(game):
     used = set(FIRST + SECOND)
     for letter, red_after in ((EXTRA, used | {EXTRA}), (EXTRA, used),
                               (FIRST[0], used - {FIRST[0]}), (FIRST[0], used)):
-        game.press_tile("ImAlfa", number(letter), RIGHT)
+        game.press_tile("ImAlfa", letter_number(letter), RIGHT)
         colour = "red" if letter in red_after else "blue"
         game.see(f"a right press to turn {letter} {colour}", tiles_look("ImAlfa", alphabet_looks(red_after)))
 
@@ -105,7 +91,7 @@ def right_presses_on_grid(game):
     marked = {**blue, first_shared: TileLook("red", SHARED), second_shared: TileLook("red", SHARED)}
     game.see(f"a right press on {SHARED} of row 0 to mark it red on rows 0 and 1",
              all_of(tiles_look("ImLiter", marked),
-                    tiles_look("ImAlfa", {number(SHARED): TileLook("red", SHARED)})))
+                    tiles_look("ImAlfa", {letter_number(SHARED): TileLook("red", SHARED)})))
     game.press_tile("ImLiter", second_shared, RIGHT)
     game.see(f"a right press on {SHARED} of row 1 to turn it blue on both rows", tiles_look("ImLiter", blue))
     game.press_tile("ImLiter", 11, RIGHT)
@@ -135,13 +121,13 @@ def modifier_presses_on_alphabet(game):
                                           (("shift",), LEFT, "Я", used, "the letters used on the grid red"),
                                           (("alt",), LEFT, "Ш", set(ALPHABET), "all red"),
                                           (("shift",), RIGHT, "В", used, "the letters used on the grid red")):
-        game.press_tile("ImAlfa", number(tile), button, keys)
+        game.press_tile("ImAlfa", letter_number(tile), button, keys)
         game.see(f"a {'+'.join(keys)} press on the alphabet to make {what}",
                  tiles_look("ImAlfa", alphabet_looks(red)))
     # Ctrl and Shift together make a plain press: a left press picks the letter.
-    game.press_tile("ImAlfa", number("Ф"), LEFT, ("ctrl", "shift"))
+    game.press_tile("ImAlfa", letter_number("Ф"), LEFT, ("ctrl", "shift"))
     game.see("a ctrl+shift left press to pick Ф", tiles_look("ImAlfa", {
-        **alphabet_looks(used | {"Ф"}), number("Ф"): TileLook("red", "Ф", border=True)}))
+        **alphabet_looks(used | {"Ф"}), letter_number("Ф"): TileLook("red", "Ф", border=True)}))
 
 
 def scenario(program, work):
@@ -166,7 +152,7 @@ def play_two_attempts(game):
     score(game, 1)
     right_presses_on_alphabet(game)
     right_presses_on_grid(game)
-    game.press_tile("ImAlfa", number(EXTRA))
+    game.press_tile("ImAlfa", letter_number(EXTRA))
     game.press_tile("ImLiter", 10)
     game.see(f"{EXTRA} dropped on row 2", tiles_look("ImLiter", grid_looks([FIRST, SECOND, EXTRA], "blue")))
     modifier_presses_on_grid(game)

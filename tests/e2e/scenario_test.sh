@@ -3,8 +3,9 @@
 # Usage: scenario_test.sh PATH_TO_ZURPA SCENARIO.py
 set -u
 
-readonly here=$(dirname "$0")
-# shellcheck source=e2e_common.sh
+here=$(dirname "$0")
+readonly here
+# shellcheck source=SCRIPTDIR/e2e_common.sh
 source "$here/e2e_common.sh"
 
 start_x_server 800 600

@@ -8,7 +8,7 @@ readonly game=$1
 readonly screen_width=1024 screen_height=768
 readonly checker="$(dirname "$0")/check_startup_screen.py"
 
-# shellcheck source=e2e_common.sh
+# shellcheck source=SCRIPTDIR/e2e_common.sh
 source "$(dirname "$0")/e2e_common.sh"
 
 start_x_server "$screen_width" "$screen_height"

@@ -10,15 +10,12 @@ import sys
 import time
 
 from word_solver import WordSolver, common_letters, load_dictionary
-from zurpa_player import LOSS_TITLE, QUESTION_TITLE, RIGHT, VICTORY_TITLE, Fault, Game, find_windows, play, wait
-from zurpa_screen import TileLook, all_of, client_height, label_looks, letters, same_glyph, tiles_look
+from zurpa_player import LOSS_TITLE, QUESTION_TITLE, RIGHT, VICTORY_TITLE, Fault, Game, play, wait
+from zurpa_screen import (TileLook, all_of, client_height, describe, label_looks, letters, row_tiles, same_glyph,
+                          tiles_look)
 
 TIME_BOUND = 240  # seconds for both wins, new games after unlucky losses included
 LAST_ROW = 13
-
-
-def row_tiles(row):
-    return range(5 * row, 5 * row + 5)
 
 
 def every_letter(colour, attempts, row):
@@ -51,16 +48,16 @@ class CountReader:
             if same_glyph(glyph, shape):
                 return count
         count = self._by_colours(row, attempts)
-        if any(same_glyph(glyph, shape) for shape in self.digits.values()):
-            raise Fault(f"LabKol({row}) shows {count} in the shape of another count")
+        if count in self.digits:
+            raise Fault(f"LabKol({row}) shows {count} in another shape than an earlier {count}")
         self.digits[count] = glyph
         return count
 
     def _by_colours(self, row, attempts):
         game = self.game
-        scored = row + 1
-        game.press_tile("ImLiter", 5 * row, keys=("alt",))
-        game.see("an Alt press to turn the grid red", every_letter("red", attempts, scored))
+        open_row = row + 1
+        game.press_tile("ImLiter", 5 * row + 4, keys=("alt",))
+        game.see("an Alt press to turn the grid red", every_letter("red", attempts, open_row))
         count = None
         for blue in range(6):
             if blue:
@@ -72,7 +69,7 @@ class CountReader:
         if count is None:
             raise Fault(f"LabKol({row}) never turned green as its letters turned blue one by one")
         game.press_tile("ImLiter", 5 * row, keys=("ctrl",))
-        game.see("a Ctrl press to turn the grid blue", every_letter("blue", attempts, scored))
+        game.see("a Ctrl press to turn the grid blue", every_letter("blue", attempts, open_row))
         return count
 
     def _settled_label_colour(self, row, blue, attempts):
@@ -99,9 +96,9 @@ def enter_and_score(game, row, attempt, reader):
     opened = tiles_look("ImLiter", dict(zip(row_tiles(row + 1), letters("     "))))
 
     def outcome():
-        if find_windows(VICTORY_TITLE):
+        if game.boxes(VICTORY_TITLE):
             return "won"
-        if find_windows(LOSS_TITLE):
+        if game.boxes(LOSS_TITLE):
             return "lost"
         board = game.board()
         label = board.count_label(row)
@@ -130,11 +127,9 @@ def solve(game, solver, reader, deadline):
             return attempts, counts
         if outcome == "lost":
             game.answer(LOSS_TITLE, "Return")
+            game.see("a new game after Return to the loss message", fresh_board)
             return None
-        height = game.geometry()[3]
-        if height != client_height(row + 1):
-            raise Fault(f"row {row + 1} opened with the client area {height} px high, "
-                        f"expected {client_height(row + 1)}")
+        game.see(f"the window grown for row {row + 1}", game.client_height_is(client_height(row + 1)))
         counts.append(reader.read(row, attempts))
         solver.score(attempts[-1], counts[-1])
     raise Fault("row 13 was scored without a win or a loss")
@@ -172,12 +167,19 @@ def check_log(game, words):
         raise Fault(f"the used-word log holds {logged}, expected {words}")
 
 
+def fresh_board(board):
+    """Row 0 empty and its label hidden, as at the start of every game."""
+    return every_letter("blue", [], 0)(board) or label_looks(0, shown=False)(board)
+
+
 def new_game_with_letter_prize(board):
-    """Row 0 empty, the grid blue, and one red letter of the new secret on word tile 2."""
-    fault = every_letter("blue", [], 0)(board) or label_looks(0, shown=False)(board)
+    """A fresh board with one red letter of the new secret on word tile 2, the letter prize."""
+    fault = fresh_board(board)
+    if fault:
+        return fault
     word_row = board.tiles("ImOtvet", range(5))
-    if fault or word_row[2].colour != "red" or any(look != TileLook("blank") for look in word_row[:2] + word_row[3:]):
-        return fault or f"the word row shows {[str(look) for look in word_row]}"
+    if word_row[2].colour != "red" or any(look != TileLook("blank") for look in word_row[:2] + word_row[3:]):
+        return "the word row shows " + ", ".join(describe(look) for look in word_row)
     return None
 
 
@@ -189,8 +191,8 @@ def scenario(program, work):
         first, first_row = win_game(game, dictionary, reader, deadline)
         check_log(game, [first])
         game.answer(VICTORY_TITLE, "Return")
-        if first_row < 10:
-            game.see("a new game with the letter prize after Return", new_game_with_letter_prize)
+        game.see("a new game after Return to the victory message",
+                 new_game_with_letter_prize if first_row < 10 else fresh_board)
         second, second_row = win_game(game, dictionary, reader, deadline)
         check_log(game, [first, second])
         game.answer(VICTORY_TITLE, "Escape")

@@ -10,7 +10,7 @@ import sys
 import time
 from pathlib import Path
 
-from zurpa_screen import ALPHABET, TILE, TILE_PLACES, Board, Screen, count_label_place
+from zurpa_screen import ALPHABET, TILE, TILE_PLACES, Board, Screen, TileLook, count_label_place, tiles_look
 
 GAME_TITLE = "^ ЗУРПА$"
 VICTORY_TITLE = "П О Б Е Д А"
@@ -34,8 +34,10 @@ def xdotool(*arguments):
     return run("xdotool", *[str(argument) for argument in arguments])
 
 
-def find_windows(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+def find_windows(title, pid=None):
+    """The visible windows whose title matches, of one process when pid is given."""
+    owner = ["--pid", str(pid)] if pid else []
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *owner, "--name", title],
                            capture_output=True, text=True).stdout
     return [int(window) for window in found.split()]
 
@@ -94,14 +96,37 @@ class Game:
         self.output = open(self.data_home.parent / f"{self.data_home.name}-output.txt", "w")
         environment = dict(os.environ, XDG_DATA_HOME=str(self.data_home))
         self.process = subprocess.Popen([program], env=environment, stdout=self.output, stderr=subprocess.STDOUT)
-        self.window = wait("the game window", self._find_window, timeout=20)
-        self.origin = self.geometry()[:2]
         self.last_press = (None, 0.0)
+        try:
+            self.window = wait("the game window", self._find_window, timeout=20)
+            self.origin = self.geometry()[:2]
+            self._wait_until_answering()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _wait_until_answering(self):
+        """Right-presses the last alphabet letter until it turns red, then turns it blue again.
+
+        A press in the first moments after the window shows can go unanswered.
+        """
+        probe = len(ALPHABET) - 1
+        for _ in range(20):
+            self.press_tile("ImAlfa", probe, RIGHT)
+            try:
+                self.see("a first press", tiles_look("ImAlfa", {probe: TileLook("red", ALPHABET[probe])}), 0.5)
+                break
+            except Fault:
+                continue
+        else:
+            raise Fault("the game window never answered a press")
+        self.press_tile("ImAlfa", probe, RIGHT)
+        self.see("the window ready", tiles_look("ImAlfa", {probe: TileLook("blue", ALPHABET[probe])}))
 
     def _find_window(self):
         if self.process.poll() is not None:
             raise Fault(f"the game exited with status {self.process.returncode} before its window showed")
-        windows = find_windows(GAME_TITLE)
+        windows = find_windows(GAME_TITLE, self.process.pid)
         return windows[0] if windows else None
 
     @property
@@ -109,6 +134,8 @@ class Game:
         return self.data_home / "zurpa" / "System.lst"
 
     def logged_words(self):
+        if not self.log_path.exists():
+            raise Fault(f"there is no used-word log {self.log_path}")
         data = self.log_path.read_bytes()
         return [data[i:i + 5].decode("cp1251") for i in range(0, len(data) - len(data) % 5, 5)]
 
@@ -116,6 +143,13 @@ class Game:
         """x, y, width and height of the window's client area on the screen."""
         values = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def client_height_is(self, height):
+        """A check for see: the client area is this many pixels high."""
+        def check(_board):
+            seen = self.geometry()[3]
+            return None if seen == height else f"the client area is {seen} px high, expected {height}"
+        return check
 
     def board(self):
         shot = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
@@ -173,17 +207,18 @@ class Game:
         self.click((left + 18, top + 10))
 
     def wait_for_box(self, title, timeout=5.0):
-        return wait(f"a message box titled '{title}'", lambda: find_windows(title), timeout)[0]
+        return wait(f"a message box titled '{title}'", lambda: self.boxes(title), timeout)[0]
 
-    def no_box(self, title):
-        return not find_windows(title)
+    def boxes(self, title):
+        """The game's message boxes with this title that are open."""
+        return find_windows(title, self.process.pid)
 
     def answer(self, title, key):
         """Answers the message box of this title with a key: Return, Escape..."""
         box = self.wait_for_box(title)
         xdotool("windowfocus", "--sync", box)
         xdotool("key", key)
-        wait(f"the message box '{title}' to close after {key}", lambda: not find_windows(title) or None)
+        wait(f"the message box '{title}' to close after {key}", lambda: not self.boxes(title))
 
     def request_close(self):
         send_close_request(self.window)

@@ -13,7 +13,6 @@ ALPHABET = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
 TILE = 24
 TILES_FOLDER = Path(__file__).resolve().parents[2] / "assets" / "tiles"
 
-BLUE = (0, 0, 255)
 WHITE = (255, 255, 255)
 
 CLIENT_WIDTH = 401
@@ -157,9 +156,18 @@ def count_label_place(row):
 
 TILE_PLACES = {"ImAlfa": alphabet_tile_place, "ImLiter": attempt_tile_place, "ImOtvet": word_tile_place}
 
-# The menu labels' middles and a spot of the menu frame "новая" outside its label.
-MENU_LABELS = {"новая": (38, 16), "выход": (110, 16), "правила": (182, 16), "слово:": (248, 16)}
+# Two menu labels' middles and a spot of the menu frame "новая" outside its label.
+MENU_LABELS = {"выход": (110, 16), "правила": (182, 16)}
 MENU_FRAME_SPOT = (8, 3)
+
+
+def letter_number(letter):
+    return ALPHABET.index(letter)
+
+
+def row_tiles(row):
+    """The attempt tiles of a row."""
+    return range(5 * row, 5 * row + 5)
 
 
 def client_height(row):
@@ -169,6 +177,12 @@ def client_height(row):
 
 # A count label: shown or not, its text colour and the shape of its text.
 LabelLook = namedtuple("LabelLook", "shown colour glyph")
+
+
+def _is_text(pixel):
+    """Text drawn on the window's blue: more than half way from blue to the text's colour."""
+    red, green, blue = pixel
+    return max(red, green, 255 - blue) > 127
 
 
 def _text_colour(pixels):
@@ -204,30 +218,26 @@ class Board:
     def tiles(self, control, indices):
         return [self.tile(control, index) for index in indices]
 
-    def word(self, control, indices):
-        """The letters of these tiles, a blank for an empty tile, "?" where no tile shows."""
-        text = ""
-        for look in self.tiles(control, indices):
-            text += look.letter or (" " if look.colour == "blank" else "?")
-        return text
-
     def count_label(self, row):
         width, height = COUNT_LABEL_SIZE
         area = self.area(*count_label_place(row), width, height)
         pixels = [tuple(area[i:i + 3]) for i in range(0, len(area), 3)]
-        # Text on blue: how far each pixel is from the blue background.
-        glyph = frozenset(i for i, (red, green, blue) in enumerate(pixels)
-                          if max(red, green, 255 - blue) > 127)
+        glyph = frozenset(i for i, pixel in enumerate(pixels) if _is_text(pixel))
         return LabelLook(bool(glyph), _text_colour(pixels), glyph)
 
-    def whole(self, height):
-        return self.area(0, 0, CLIENT_WIDTH, height)
-
-    def blue_share(self, left, top, width, height):
-        """The share of pure blue pixels in a rectangle."""
+    def text_extent(self, left, top, width, height):
+        """The smallest rectangle (left, top, right, bottom) holding all text on blue there, or None."""
         area = self.area(left, top, width, height)
-        blue = sum(1 for i in range(0, len(area), 3) if area[i:i + 3] == bytes(BLUE))
-        return blue / (width * height)
+        xs, ys = [], []
+        for i in range(0, len(area), 3):
+            if _is_text(area[i:i + 3]):
+                y, x = divmod(i // 3, width)
+                xs.append(left + x)
+                ys.append(top + y)
+        return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+    def whole(self, height=START_CLIENT_HEIGHT):
+        return self.area(0, 0, CLIENT_WIDTH, height)
 
 
 def same_glyph(first, second):
@@ -260,6 +270,13 @@ def label_looks(row, colour=None, glyph=None, shown=True):
         if glyph is not None and not same_glyph(seen.glyph, glyph):
             return f"LabKol({row}) shows another text"
         return None
+    return check
+
+
+def looks_as(before):
+    """The client area at the start height is the same, pixel for pixel, as `before`."""
+    def check(board):
+        return None if board.whole() == before else "the window differs from before"
     return check
 
 
