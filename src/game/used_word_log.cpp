@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace zurpa {
 
@@ -55,7 +55,7 @@ void UsedWordLog::CreateIfMissing() const {
   if (fs::symlink_status(path_, error).type() != fs::file_type::not_found) return;
   fs::create_directories(path_.parent_path(), error);
   if (error) return;
-  std::ofstream create(path_, std::ios::binary | std::ios::app);
+  const FileDescriptor created(open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
 }
 
 std::optional<std::uintmax_t> UsedWordLog::Length() const {
@@ -68,16 +68,27 @@ std::optional<std::uintmax_t> UsedWordLog::Length() const {
 
 int UsedWordLog::RecordCount() const { return static_cast<int>(Length().value_or(0) / kRecordBytes); }
 
+// Plain system calls, here as in the other log procedures: a file stream
+// would set up the standard library's locales, which costs the program's
+// start-up time and memory.
 int UsedWordLog::ReadRecords(std::span<Word> words) const {
   const auto wanted = std::min<std::size_t>(words.size(), static_cast<std::size_t>(RecordCount()));
-  std::ifstream file(path_, std::ios::binary);
-  std::size_t read = 0;
-  char record[kRecordBytes];
-  while (read < wanted && file.read(record, kRecordBytes)) {
-    for (int i = 0; i < kRecordBytes; ++i) words[read][i] = DecodeLogByte(static_cast<unsigned char>(record[i]));
-    ++read;
+  if (wanted == 0) return 0;
+  const FileDescriptor file(open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.IsOpen()) return 0;
+  std::vector<char> bytes(wanted * kRecordBytes);
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
   }
-  return static_cast<int>(read);
+  const std::size_t records = filled / kRecordBytes;
+  for (std::size_t record = 0; record < records; ++record) {
+    for (int i = 0; i < kRecordBytes; ++i)
+      words[record][i] = DecodeLogByte(static_cast<unsigned char>(bytes[record * kRecordBytes + i]));
+  }
+  return static_cast<int>(records);
 }
 
 // Under an exclusive lock, so that two programs winning at once each add a

@@ -1,6 +1,7 @@
 #include "ui/fo_zurpa_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 
@@ -24,8 +25,20 @@ QPalette WindowPalette(QPalette palette) {
 }
 
 template <class Control>
-Control* FindControl(const QWidget& window, const ControlName& id) {
-  return window.findChild<Control*>(ObjectName(id));
+Control* FindControl(const QHash<QString, QWidget*>& controls, const ControlName& id) {
+  return qobject_cast<Control*>(controls.value(ObjectName(id)));
+}
+
+// The window icon, with its double-size picture where the device pixel
+// ratio is above 1, as QIcon itself would find it.
+QIcon WindowIcon() {
+  QIcon icon(ResourcePng(QStringLiteral(":/icon.png")));
+  if (qGuiApp->devicePixelRatio() > 1.0) {
+    QPixmap doubleSize = ResourcePng(QStringLiteral(":/icon@2x.png"));
+    doubleSize.setDevicePixelRatio(2.0);
+    icon.addPixmap(doubleSize);
+  }
+  return icon;
 }
 
 // The controls whose mouse events the game handles, by name and index range.
@@ -56,7 +69,7 @@ constexpr InputBinding kInputBindings[] = {
 FoZurpaWindow::FoZurpaWindow(QtGameHost& host)
     : QWidget(nullptr), host_(host), game_(host), input_([this](const HandlerCall& call) { Handle(call); }) {
   setWindowTitle(QStringLiteral(" ЗУРПА"));
-  setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+  setWindowIcon(WindowIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setPalette(WindowPalette(palette()));
@@ -112,30 +125,30 @@ void FoZurpaWindow::closeEvent(QCloseEvent* event) {
 // Each control goes into its container, which the layout lists before it.
 void FoZurpaWindow::BuildControls() {
   for (const ControlLayout& control : WindowLayout()) {
-    QWidget* container = control.container.name.empty() ? this : FindControl<QWidget>(*this, control.container);
-    BuildControl(control, container, pictures_);
+    QWidget* container = control.container.name.empty() ? this : FindControl<QWidget>(controls_, control.container);
+    controls_.insert(ObjectName(control.id), BuildControl(control, container, pictures_));
   }
 }
 
 void FoZurpaWindow::BindControls() {
   for (int index = 0; index < kImAlfaSlots; ++index)
-    imAlfa_[index] = FindControl<TileView>(*this, {"ImAlfa", index});
+    imAlfa_[index] = FindControl<TileView>(controls_, {"ImAlfa", index});
   for (int index = 0; index < kAttemptTiles; ++index)
-    imLiter_[index] = FindControl<TileView>(*this, {"ImLiter", index});
+    imLiter_[index] = FindControl<TileView>(controls_, {"ImLiter", index});
   for (int index = 0; index < kWordTiles; ++index)
-    imOtvet_[index] = FindControl<TileView>(*this, {"ImOtvet", index});
-  for (int row = 0; row < kAttemptRows; ++row) labKol_[row] = FindControl<CountLabelView>(*this, {"LabKol", row});
-  frVopros_ = FindControl<QWidget>(*this, {"FrVopros"});
-  list1_ = FindControl<HintListView>(*this, {"List1"});
-  rulesPanel_ = std::make_unique<RulesPanelView>(*FindControl<QWidget>(*this, {"FrHelp"}),
-                                                 *FindControl<QTextEdit>(*this, {"Text1"}));
+    imOtvet_[index] = FindControl<TileView>(controls_, {"ImOtvet", index});
+  for (int row = 0; row < kAttemptRows; ++row) labKol_[row] = FindControl<CountLabelView>(controls_, {"LabKol", row});
+  frVopros_ = FindControl<QWidget>(controls_, {"FrVopros"});
+  list1_ = FindControl<HintListView>(controls_, {"List1"});
+  rulesPanel_ = std::make_unique<RulesPanelView>(*FindControl<QWidget>(controls_, {"FrHelp"}),
+                                                 *FindControl<QTextEdit>(controls_, {"Text1"}));
 }
 
 void FoZurpaWindow::WatchControls() {
   for (const InputBinding& binding : kInputBindings) {
-    if (binding.count == 0) input_.Watch(*FindControl<QWidget>(*this, {binding.control}), binding.handler, -1);
+    if (binding.count == 0) input_.Watch(*FindControl<QWidget>(controls_, {binding.control}), binding.handler, -1);
     for (int index = 0; index < binding.count; ++index)
-      input_.Watch(*FindControl<QWidget>(*this, {binding.control, index}), binding.handler, index);
+      input_.Watch(*FindControl<QWidget>(controls_, {binding.control, index}), binding.handler, index);
   }
 }
 

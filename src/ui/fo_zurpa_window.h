@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include <QHash>
 #include <QWidget>
 
 #include "game/fo_zurpa.h"
@@ -51,6 +52,7 @@ class FoZurpaWindow : public QWidget {
 
   QtGameHost& host_;
   FoZurpa game_;
+  QHash<QString, QWidget*> controls_;  // by object name, as built
   TilePictures pictures_;
   InputDispatcher input_;
   std::array<TileView*, kImAlfaSlots> imAlfa_{};  // null where no tile exists

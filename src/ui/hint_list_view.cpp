@@ -47,7 +47,6 @@ HintListView::HintListView(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
   setItemDelegate(new ItemDelegate(this));
-  FitGridToColumns();
 }
 
 // A list that opens or takes new items shows from its first column.
@@ -85,8 +84,16 @@ void HintListView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) FitGridToColumns();
 }
 
+void HintListView::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  FitGridToColumns();
+}
+
 // Each column one eighth of the list's inner width, each row one line high.
+// Measured only while the list shows: its font then loads when the first
+// list opens, not at start-up.
 void HintListView::FitGridToColumns() {
+  if (!isVisible()) return;
   const QSize cell((width() - 2 * frameWidth()) / kColumns, fontMetrics().height());
   if (gridSize() != cell) setGridSize(cell);
 }

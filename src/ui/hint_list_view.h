@@ -24,6 +24,7 @@ class HintListView : public QListWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   bool Fill(const std::vector<std::u16string>& items);

@@ -1,6 +1,7 @@
 #include "ui/tile_pictures.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace zurpa {
 
@@ -15,7 +16,7 @@ qreal PictureScale() { return qGuiApp->devicePixelRatio() > 1.0 ? kDoubleSize : 
 // ":/tiles/blank.png", or ":/tiles/blank@2x.png" at double size.
 QPixmap TileImage(const QString& name, qreal scale) {
   const QString suffix = scale > 1.0 ? QStringLiteral("@2x") : QString();
-  QPixmap image(QStringLiteral(":/tiles/%1%2.png").arg(name, suffix));
+  QPixmap image = ResourcePng(QStringLiteral(":/tiles/%1%2.png").arg(name, suffix));
   image.setDevicePixelRatio(scale);
   return image;
 }
@@ -27,25 +28,23 @@ QPixmap LetterImage(const char* ink, int letter, qreal scale) {
 
 }  // namespace
 
-TilePictures::TilePictures() {
-  const qreal scale = PictureScale();
-  blank_ = TileImage(QStringLiteral("blank"), scale);
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    blue_[letter] = LetterImage("blue", letter, scale);
-    red_[letter] = LetterImage("red", letter, scale);
-  }
+QPixmap ResourcePng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
+TilePictures::TilePictures() : scale_(PictureScale()) {}
+
 const QPixmap& TilePictures::Of(const TilePicture& picture) const {
-  switch (picture.ink) {
-    case TileInk::Blue:
-      return blue_.at(picture.letter);
-    case TileInk::Red:
-      return red_.at(picture.letter);
-    case TileInk::Blank:
-      break;
+  const bool red = picture.ink == TileInk::Red;
+  const std::size_t slot = picture.ink == TileInk::Blank ? 0 : 1 + (red ? kLetterCount : 0) + picture.letter;
+  QPixmap& image = images_.at(slot);
+  if (image.isNull()) {
+    image = slot == 0 ? TileImage(QStringLiteral("blank"), scale_)
+                      : LetterImage(red ? "red" : "blue", picture.letter, scale_);
   }
-  return blank_;
+  return image;
 }
 
 }  // namespace zurpa

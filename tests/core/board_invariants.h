@@ -57,6 +57,14 @@ inline std::string WordText(std::u16string_view word) {
 
 inline std::string WordText(const Word& word) { return WordText(std::u16string_view(word.data(), word.size())); }
 
+// The used-word log's bytes for these words: Windows-1251 holds А to Я at 0xC0 to 0xDF.
+inline std::string RecordBytes(const std::vector<Word>& words) {
+  std::string bytes;
+  for (const Word& word : words)
+    for (char16_t letter : word) bytes += static_cast<char>(0xC0 + (letter - u'А'));
+  return bytes;
+}
+
 class BoardInvariants {
  public:
   static constexpr std::u16string_view kVictoryTitle = u" П О Б Е Д А !";
@@ -177,7 +185,6 @@ class BoardInvariants {
   static constexpr Rgb kRed{255, 0, 0};
 
   static char16_t LetterChar(int letter) { return static_cast<char16_t>(kFirstLetter + letter); }
-  static int LetterNumber(char16_t letter) { return letter - kFirstLetter; }
 
   static std::string FirstFailure(std::initializer_list<std::string> failures) {
     for (const std::string& failure : failures)
@@ -453,10 +460,7 @@ class BoardInvariants {
     if (!mayHaveChanged) return {};
     std::ifstream file(logPath_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::string expected;
-    for (const Word& word : logged_)
-      for (char16_t letter : word) expected += static_cast<char>(0xC0 + LetterNumber(letter));
-    return bytes == expected ? std::string() : "the used-word log holds other words than the wins";
+    return bytes == RecordBytes(logged_) ? std::string() : "the used-word log holds other words than the wins";
   }
 
   std::filesystem::path logPath_;

@@ -324,6 +324,9 @@ void FoZurpaWindowTest::hintListSortsIntoEightColumns() {
   QCOMPARE(list.item(2)->text(), QStringLiteral("ЯКОРЬ"));
   QCOMPARE(list.flow(), QListView::TopToBottom);
   QVERIFY(list.isWrapping());
+  // The columns take their width when the list shows.
+  ShowWindow(window());
+  list.show();
   const int viewportWidth = list.width() - 2 * list.frameWidth();
   QCOMPARE(viewportWidth / list.gridSize().width(), 8);
 }
