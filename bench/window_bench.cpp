@@ -86,6 +86,7 @@ BENCHMARK(PressHintList)->Unit(benchmark::kMicrosecond);
 // filled with the same words, in dictionary order, and shown.
 void BareSortedList(benchmark::State& state) {
   ShownWindow shown;
+  shown.window.BuildDeferredControls();
   const QListWidget& hintList = *shown.window.findChild<QListWidget*>(QStringLiteral("List1"));
   QStringList words;
   const Dictionary& dictionary = shown.window.game().Dictionary;

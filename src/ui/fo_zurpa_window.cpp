@@ -1,5 +1,7 @@
 #include "ui/fo_zurpa_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -79,7 +81,6 @@ FoZurpaWindow::FoZurpaWindow(QtGameHost& host)
   resize(TwipsToPixels(kClientWidthTwips), height());
   BuildControls();
   BindControls();
-  WatchControls();
   game_.Form_Load();
   ShowGameState();
   CentreOnScreen();
@@ -98,8 +99,7 @@ void FoZurpaWindow::ShowGameState() {
   for (int index = 0; index < kAttemptTiles; ++index) imLiter_[index]->ShowTile(game_.ImLiter[index]);
   for (int index = 0; index < kWordTiles; ++index) imOtvet_[index]->ShowTile(game_.ImOtvet[index]);
   for (int row = 0; row < kAttemptRows; ++row) labKol_[row]->ShowCountLabel(game_.LabKol[row]);
-  list1_->ShowList(game_.List1);
-  rulesPanel_->ShowRulesPanel(game_.FrHelp, game_.Text1);
+  ShowPanels();
   frVopros_->resize(frVopros_->width(), TwipsToPixels(game_.FrVoprosHeight));
   if (game_.WindowHeight != OuterHeightTwips())
     resize(width(), TwipsToPixels(game_.WindowHeight - kWindowFrameHeightTwips));
@@ -122,12 +122,39 @@ void FoZurpaWindow::closeEvent(QCloseEvent* event) {
   event->setAccepted(!cancel);
 }
 
-// Each control goes into its container, which the layout lists before it.
+// Each control goes into its container, which the layout lists before it;
+// the deferred ones wait until they are first needed.
 void FoZurpaWindow::BuildControls() {
-  for (const ControlLayout& control : WindowLayout()) {
-    QWidget* container = control.container.name.empty() ? this : FindControl<QWidget>(controls_, control.container);
-    controls_.insert(ObjectName(control.id), BuildControl(control, container, pictures_));
-  }
+  for (const ControlLayout& control : layout_)
+    if (!control.deferred) BuildAndWatch(control);
+}
+
+void FoZurpaWindow::BuildDeferredControls() {
+  for (const ControlLayout& control : layout_)
+    if (control.deferred) BuildDeferred(control.id);
+}
+
+// Builds a deferred control once, the first time it is asked for.
+void FoZurpaWindow::BuildDeferred(const ControlName& id) {
+  if (controls_.contains(ObjectName(id))) return;
+  BuildAndWatch(*std::ranges::find_if(layout_, [&id](const ControlLayout& control) {
+    return control.id.name == id.name && control.id.index == id.index;
+  }));
+  BindDeferredControls();
+}
+
+void FoZurpaWindow::BuildAndWatch(const ControlLayout& control) {
+  QWidget* container = control.container.name.empty() ? this : FindControl<QWidget>(controls_, control.container);
+  QWidget* built = BuildControl(control, container, pictures_);
+  controls_.insert(ObjectName(control.id), built);
+  Watch(control.id, *built);
+}
+
+// A single control takes its bindings by name, an element of a control
+// array those whose index range holds it.
+void FoZurpaWindow::Watch(const ControlName& id, QWidget& control) {
+  for (const InputBinding& binding : kInputBindings)
+    if (binding.control == id.name && id.index < binding.count) input_.Watch(control, binding.handler, id.index);
 }
 
 void FoZurpaWindow::BindControls() {
@@ -139,17 +166,20 @@ void FoZurpaWindow::BindControls() {
     imOtvet_[index] = FindControl<TileView>(controls_, {"ImOtvet", index});
   for (int row = 0; row < kAttemptRows; ++row) labKol_[row] = FindControl<CountLabelView>(controls_, {"LabKol", row});
   frVopros_ = FindControl<QWidget>(controls_, {"FrVopros"});
-  list1_ = FindControl<HintListView>(controls_, {"List1"});
-  rulesPanel_ = std::make_unique<RulesPanelView>(*FindControl<QWidget>(controls_, {"FrHelp"}),
-                                                 *FindControl<QTextEdit>(controls_, {"Text1"}));
+  rulesPanel_ = std::make_unique<RulesPanelView>(*FindControl<QWidget>(controls_, {"FrHelp"}));
 }
 
-void FoZurpaWindow::WatchControls() {
-  for (const InputBinding& binding : kInputBindings) {
-    if (binding.count == 0) input_.Watch(*FindControl<QWidget>(controls_, {binding.control}), binding.handler, -1);
-    for (int index = 0; index < binding.count; ++index)
-      input_.Watch(*FindControl<QWidget>(controls_, {binding.control, index}), binding.handler, index);
-  }
+void FoZurpaWindow::BindDeferredControls() {
+  list1_ = FindControl<HintListView>(controls_, {"List1"});
+  rulesPanel_->SetTextBox(FindControl<QTextEdit>(controls_, {"Text1"}));
+}
+
+// The hint list and the rules text are built when the game first shows them.
+void FoZurpaWindow::ShowPanels() {
+  if (game_.List1.visible) BuildDeferred({"List1"});
+  if (game_.FrHelp.visible) BuildDeferred({"Text1"});
+  if (list1_) list1_->ShowList(game_.List1);
+  rulesPanel_->ShowRulesPanel(game_.FrHelp, game_.Text1);
 }
 
 // Centres the window's outer rectangle: the client area with the title bar

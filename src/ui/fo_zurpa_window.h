@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "ui/handler_call.h"
 #include "ui/hint_list_view.h"
 #include "ui/input_dispatcher.h"
+#include "ui/layout.h"
 #include "ui/qt_game_host.h"
 #include "ui/rules_panel_view.h"
 #include "ui/tile_pictures.h"
@@ -34,6 +36,10 @@ class FoZurpaWindow : public QWidget {
   // heights onto the controls.
   void ShowGameState();
 
+  // Builds now the controls that otherwise wait until the game first shows
+  // them: the hint list and the rules text.
+  void BuildDeferredControls();
+
  protected:
   // Runs one handler of the game, then shows the game's new state.
   virtual void Handle(const HandlerCall& call);
@@ -45,13 +51,18 @@ class FoZurpaWindow : public QWidget {
 
  private:
   void BuildControls();
+  void BuildDeferred(const ControlName& id);
+  void BuildAndWatch(const ControlLayout& control);
+  void Watch(const ControlName& id, QWidget& control);
   void BindControls();
-  void WatchControls();
+  void BindDeferredControls();
+  void ShowPanels();
   void CentreOnScreen();
   int OuterHeightTwips() const;
 
   QtGameHost& host_;
   FoZurpa game_;
+  const std::vector<ControlLayout> layout_ = WindowLayout();
   QHash<QString, QWidget*> controls_;  // by object name, as built
   TilePictures pictures_;
   InputDispatcher input_;
@@ -60,7 +71,7 @@ class FoZurpaWindow : public QWidget {
   std::array<TileView*, kWordTiles> imOtvet_{};
   std::array<CountLabelView*, kAttemptRows> labKol_{};
   QWidget* frVopros_ = nullptr;
-  HintListView* list1_ = nullptr;
+  HintListView* list1_ = nullptr;  // null until first shown
   std::unique_ptr<RulesPanelView> rulesPanel_;
 };
 

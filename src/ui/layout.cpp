@@ -110,12 +110,12 @@ void AddRulesPanel(std::vector<ControlLayout>& layout) {
   layout.push_back({ControlKind::FlatFrame, kPanel, kWindow, {0, 7680, 5895, 2175}, " Правила Игры ", {},
                     TextShade::White, {}, false});
   layout.push_back({ControlKind::TextBox, {"Text1"}, kPanel, {120, 240, 5655, 1815}, {}, kRulesFont,
-                    TextShade::White, " Убрать Правила - кликнуть  мышкой ", true});
+                    TextShade::White, " Убрать Правила - кликнуть  мышкой ", true, true});
 }
 
 void AddHintList(std::vector<ControlLayout>& layout) {
   layout.push_back({ControlKind::ListBox, {"List1"}, kWindow, {60, 5700, 5895, 1740}, {}, kHintFont,
-                    TextShade::SystemWindowBackground, " Убрать Подсказку - кликнуть  мышкой ", false});
+                    TextShade::SystemWindowBackground, " Убрать Подсказку - кликнуть  мышкой ", false, true});
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ struct ControlLayout {
   TextShade text = TextShade::White;
   std::string_view tooltip;  // UTF-8, empty for none
   bool visible = true;
+  // Built only when the game first shows it, so that start-up does without
+  // its Qt code. Built last in its container, it must be the container's
+  // last row to take its place in the stacking order.
+  bool deferred = false;
 };
 
 // "name" for a single control, "name_index" for an element of a control array.

@@ -12,7 +12,10 @@ namespace zurpa {
 // The rules panel: the frame FrHelp with the rules text Text1 inside it.
 class RulesPanelView {
  public:
-  RulesPanelView(QWidget& frame, QTextEdit& text);
+  explicit RulesPanelView(QWidget& frame);
+
+  // The text box, once it is built; until then the panel shows its frame alone.
+  void SetTextBox(QTextEdit* text) { text_ = text; }
 
   // Takes the frame's place, height and visibility and the text box's
   // height and text. The text is set only when it changed, and it shows
@@ -20,10 +23,11 @@ class RulesPanelView {
   void ShowRulesPanel(const PanelFrame& frame, const TextBox& text);
 
  private:
+  void ShowTextBox(const TextBox& text, bool opening);
   bool ShowText(const std::u16string& text);
 
   QWidget& frame_;
-  QTextEdit& text_;
+  QTextEdit* text_ = nullptr;
   std::optional<std::u16string> shownText_;
 };
 

@@ -87,7 +87,11 @@ class FoZurpaWindowTest : public QObject {
   std::unique_ptr<WindowFixture> fixture_;
 };
 
-QWidget& FoZurpaWindowTest::Control(const QString& name) { return zurpa::widget_testing::Control(window(), name); }
+// Any control, those that wait until the game first shows them built first.
+QWidget& FoZurpaWindowTest::Control(const QString& name) {
+  window().BuildDeferredControls();
+  return zurpa::widget_testing::Control(window(), name);
+}
 
 TileView& FoZurpaWindowTest::Tile(const QString& name) {
   auto* tile = window().findChild<TileView*>(name);
@@ -301,6 +305,7 @@ void FoZurpaWindowTest::missingControls() {
 
 // Qt stacks children in creation order: the first is at the back.
 void FoZurpaWindowTest::stackingOrder() {
+  window().BuildDeferredControls();
   const QStringList backToFront = {"Label1_3",  "ImOtvet_0", "ImOtvet_1", "ImOtvet_2", "ImOtvet_3",
                                    "ImOtvet_4", "FrAlfav_0", "FrVopros",  "FrAlfav_2", "FrAlfav_3",
                                    "Frame1_0",  "Frame1_1",  "Frame1_2",  "FrHelp",    "List1"};

@@ -59,7 +59,9 @@ class RecordingWindow : public FoZurpaWindow {
 // What the player has opened over the board before the press.
 enum class Cover { None, RulesPanel, HintList, Both };
 
+// Both panels are built, so that a hidden one is there to be passed over.
 void Open(FoZurpaWindow& window, Cover cover) {
+  window.BuildDeferredControls();
   FoZurpa& game = window.game();
   game.FrHelp = {60, 0, 2175, cover == Cover::RulesPanel || cover == Cover::Both};
   game.List1 = {{u"АВТОР"}, 440, 1735, cover == Cover::HintList || cover == Cover::Both};

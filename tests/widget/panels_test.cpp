@@ -35,6 +35,7 @@ class PanelsTest : public QObject {
   }
   void cleanup() { fixture_.reset(); }
 
+  void panelsAreBuiltWhenFirstShown();
   void hintListHoldsTheWholeHintRange();
   void hintListHides_data();
   void hintListHides();
@@ -59,6 +60,18 @@ class PanelsTest : public QObject {
 
   std::unique_ptr<WindowFixture<>> fixture_;
 };
+
+// Neither the hint list nor the rules text exists before the game first
+// shows it; each comes with its own panel.
+void PanelsTest::panelsAreBuiltWhenFirstShown() {
+  QCOMPARE(window().findChild<QWidget*>(QStringLiteral("List1")), nullptr);
+  QCOMPARE(window().findChild<QWidget*>(QStringLiteral("Text1")), nullptr);
+  RequestHints();
+  QVERIFY(List1().isVisible());
+  QCOMPARE(window().findChild<QWidget*>(QStringLiteral("Text1")), nullptr);
+  OpenRules();
+  QVERIFY(Text1().isVisible());
+}
 
 // At the start of a game every word fits: 2,271 items in order, at once,
 // running down eight columns of one eighth of the list's inner width and on

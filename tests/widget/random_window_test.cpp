@@ -241,6 +241,7 @@ class RandomWindowPlay {
     window_.reset();
     window_ = std::make_unique<RandomPlayWindow>(host_);
     ShowWindow(*window_);
+    window_->BuildDeferredControls();
     controls_ = FindControls(*window_);
     const std::string failure = watch_.ProgramStarted(game());
     BeginGame();
