@@ -65,20 +65,14 @@ void FoZurpa::PaintVisibleAttemptTiles(bool red) {
     if (red && code < kRedTileBase) code += kColourShift;
     if (!red && code >= kRedTileBase) code -= kColourShift;
     if (code == kEmptyTileCode + kColourShift) code = kEmptyTileCode;
-    tile.picture = ImAlfa[code].picture;
-    tile.code = code;
+    ShowTileCode(tile, code);
   }
 }
 
 // A blue letter turns red and a red one blue; an empty tile stays empty.
 void FoZurpa::ToggleAttemptColour(Tile& tile) {
-  if (tile.code == kEmptyTileCode) {
-    tile.picture = ImAlfa[kBlankLetter].picture;
-    return;
-  }
-  const int code = IsRedCode(tile.code) ? tile.code - kColourShift : tile.code + kColourShift;
-  tile.picture = ImAlfa[code].picture;
-  tile.code = code;
+  if (tile.code == kEmptyTileCode) return ShowTileCode(tile, kEmptyTileCode);
+  ShowTileCode(tile, IsRedCode(tile.code) ? tile.code - kColourShift : tile.code + kColourShift);
 }
 
 }  // namespace zurpa

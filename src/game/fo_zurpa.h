@@ -155,10 +155,15 @@ class FoZurpa {
   void PaintVisibleAttemptTiles(bool red);
   void ToggleAttemptColour(Tile& tile);
   void DropHeldLetter(Tile& target) { PlaceFrom(target, ImAlfa[kHeldLetterTile]); }
+  // The tile takes the code and the picture of the ImAlfa tile it names; for
+  // an empty tile (32) that is the blank picture, the code staying 32.
+  void ShowTileCode(Tile& tile, int code) {
+    tile.picture = ImAlfa[code].picture;
+    tile.code = code;
+  }
   void SetCountLabelColours();
 
   // Word row, hint list, rules panel.
-  void EmptyWordTile(Tile& tile);
   void DropOnWordTile(Tile& tile);
   void SelectWordTile(int index);
   void SwapWordTiles(Tile& tile);

@@ -80,18 +80,16 @@ void FoZurpa::ResetAlphabetPanel() {
 // Selection borders stay: a picked-up tile shows its border when its row opens again.
 void FoZurpa::ResetAttemptGrid() {
   for (Tile& tile : ImLiter) {
-    tile.picture = ImAlfa[kBlankLetter].picture;
+    ShowTileCode(tile, kEmptyTileCode);
     tile.visible = false;
-    tile.code = kEmptyTileCode;
   }
   for (int column = 0; column < kRowLength; ++column) ImLiter[column].visible = true;
 }
 
 void FoZurpa::ResetWordRow() {
-  for (int index = 0; index < kWordTiles; ++index) {
-    ImOtvet[index].picture = ImAlfa[kBlankLetter].picture;
-    ImOtvet[index].code = kEmptyTileCode;
-    ImOtvet[index].border = false;
+  for (Tile& tile : ImOtvet) {
+    ShowTileCode(tile, kEmptyTileCode);
+    tile.border = false;
   }
 }
 

@@ -13,18 +13,12 @@ void FoZurpa::ImOtvet_MouseDown(int index, int button, int shift) {
 
   RemoveAttemptBorders();
   Tile& pressed = ImOtvet[index];
-  if (button == kRightButton) return EmptyWordTile(pressed);
+  // Emptied, its border and the held letter stay.
+  if (button == kRightButton) return ShowTileCode(pressed, kEmptyTileCode);
   const bool heldFromElsewhere = HeldFromGrid || HeldFromAlphabet;
   if (!HeldFromWordRow && heldFromElsewhere) return DropOnWordTile(pressed);
   if (!HeldFromWordRow) return SelectWordTile(index);
   if (!heldFromElsewhere) SwapWordTiles(pressed);
-}
-
-// The tile shows the blank picture with the empty tile's code 32, not the
-// blank tile's own code; its border and the held letter stay.
-void FoZurpa::EmptyWordTile(Tile& tile) {
-  tile.picture = ImAlfa[kBlankLetter].picture;
-  tile.code = kEmptyTileCode;
 }
 
 // The letter picked on the alphabet panel or from the attempt grid lands on
