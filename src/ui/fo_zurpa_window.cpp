@@ -115,11 +115,13 @@ void FoZurpaWindow::resizeEvent(QResizeEvent* event) {
   game_.WindowHeight = OuterHeightTwips();
 }
 
-void FoZurpaWindow::closeEvent(QCloseEvent* event) {
+void FoZurpaWindow::closeEvent(QCloseEvent* event) { event->setAccepted(QueryUnload()); }
+
+bool FoZurpaWindow::QueryUnload() {
   bool cancel = false;
   game_.Form_QueryUnload(cancel);
   ShowGameState();
-  event->setAccepted(!cancel);
+  return !cancel;
 }
 
 // Each control goes into its container, which the layout lists before it;

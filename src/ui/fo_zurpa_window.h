@@ -40,6 +40,10 @@ class FoZurpaWindow : public QWidget {
   // them: the hint list and the rules text.
   void BuildDeferredControls();
 
+  // A request to close the window, from the window system or the session:
+  // the game asks the exit question. True when the window may close.
+  bool QueryUnload();
+
  protected:
   // Runs one handler of the game, then shows the game's new state.
   virtual void Handle(const HandlerCall& call);

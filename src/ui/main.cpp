@@ -4,6 +4,7 @@
 
 #include "ui/fo_zurpa_window.h"
 #include "ui/qt_game_host.h"
+#include "ui/session_requests.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&qtTexts);
   zurpa::QtGameHost host;
   zurpa::FoZurpaWindow window(host);
+  zurpa::SessionRequests session(window, host);
   window.show();
   return QApplication::exec();
 }
