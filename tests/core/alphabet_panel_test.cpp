@@ -115,9 +115,16 @@ TEST(AlphabetPanel, PlainPressPicksOrTogglesAndEndsTheWordTileSelection) {
   }
 }
 
+// The marked board with Щ on the fifth tile of row 1, the last tile of the
+// current row, and on no other tile.
+FoZurpa& LastTileBoard(CaseGame& played) {
+  FoZurpa& game = MarkedBoard(played);
+  ShowRow(game, 1, u"П   Щ");
+  return game;
+}
+
 // Shift alone: red exactly the letters that stand on rows 0..CurrentRow.
-void ExpectShiftMarking(FoZurpa& expected) {
-  const std::u16string_view used = u"КОРАНП";
+void ExpectShiftMarking(FoZurpa& expected, std::u16string_view used) {
   for (int letter = 0; letter < kLetterCount; ++letter) {
     ShowColour(expected, letter, used.find(expected.Alphabet[letter]) != std::u16string_view::npos);
   }
@@ -134,18 +141,21 @@ TEST(AlphabetPanel, ShiftAltOrCtrlAloneMarksTheWholePanelWithAnyButton) {
   const struct {
     const char* name;
     int shift;
+    FoZurpa& (*board)(CaseGame&);
     void (*expect)(FoZurpa&);
   } markings[] = {
-      {"Shift", kShiftMask, ExpectShiftMarking},
-      {"Alt", kAltMask, [](FoZurpa& expected) { ExpectWholePanel(expected, true); }},
-      {"Ctrl", kCtrlMask, [](FoZurpa& expected) { ExpectWholePanel(expected, false); }},
+      {"Shift", kShiftMask, MarkedBoard, [](FoZurpa& expected) { ExpectShiftMarking(expected, u"КОРАНП"); }},
+      {"Shift, a letter only on the current row's last tile", kShiftMask, LastTileBoard,
+       [](FoZurpa& expected) { ExpectShiftMarking(expected, u"КОРАНПЩ"); }},
+      {"Alt", kAltMask, MarkedBoard, [](FoZurpa& expected) { ExpectWholePanel(expected, true); }},
+      {"Ctrl", kCtrlMask, MarkedBoard, [](FoZurpa& expected) { ExpectWholePanel(expected, false); }},
   };
   for (const auto& marking : markings) {
     for (int button : kAllButtons) {
       for (const int letter : {LetterNumber(u'Е'), LetterNumber(u'А'), kPicked}) {
         SCOPED_TRACE(::testing::Message() << marking.name << ", button " << button << ", tile " << letter);
         CaseGame played;
-        FoZurpa& game = MarkedBoard(played);
+        FoZurpa& game = marking.board(played);
         FoZurpa expected = game;
         marking.expect(expected);
 
