@@ -139,10 +139,14 @@ void FoZurpaWindow::BuildDeferredControls() {
 // Builds a deferred control once, the first time it is asked for.
 void FoZurpaWindow::BuildDeferred(const ControlName& id) {
   if (controls_.contains(ObjectName(id))) return;
-  BuildAndWatch(*std::ranges::find_if(layout_, [&id](const ControlLayout& control) {
-    return control.id.name == id.name && control.id.index == id.index;
-  }));
+  BuildAndWatch(LayoutOf(id));
   BindDeferredControls();
+}
+
+const ControlLayout& FoZurpaWindow::LayoutOf(const ControlName& id) const {
+  return *std::ranges::find_if(layout_, [&id](const ControlLayout& control) {
+    return control.id.name == id.name && control.id.index == id.index;
+  });
 }
 
 void FoZurpaWindow::BuildAndWatch(const ControlLayout& control) {
@@ -173,7 +177,8 @@ void FoZurpaWindow::BindControls() {
 
 void FoZurpaWindow::BindDeferredControls() {
   list1_ = FindControl<HintListView>(controls_, {"List1"});
-  rulesPanel_->SetTextBox(FindControl<QTextEdit>(controls_, {"Text1"}));
+  constexpr ControlName kText1{"Text1"};
+  rulesPanel_->SetTextBox(FindControl<QTextEdit>(controls_, kText1), LayoutOf(kText1).rect.top);
 }
 
 // The hint list and the rules text are built when the game first shows them.

@@ -56,6 +56,7 @@ class FoZurpaWindow : public QWidget {
  private:
   void BuildControls();
   void BuildDeferred(const ControlName& id);
+  const ControlLayout& LayoutOf(const ControlName& id) const;
   void BuildAndWatch(const ControlLayout& control);
   void Watch(const ControlName& id, QWidget& control);
   void BindControls();

@@ -53,7 +53,8 @@ HintListView::HintListView(QWidget* parent) : QListWidget(parent) {
 void HintListView::ShowList(const ListBox& list) {
   const bool opening = list.visible && isHidden();
   const bool refilled = Fill(list.items);
-  const QRect place(x(), TwipsToPixels(list.top), width(), HeightToPixels(list.height));
+  const PixelSpan down = SpanToPixels(list.top, list.height);
+  const QRect place(x(), down.start, width(), down.length);
   if (geometry() != place) setGeometry(place);
   if (opening || refilled) horizontalScrollBar()->setValue(0);
   setHidden(!list.visible);

@@ -121,7 +121,9 @@ void AddHintList(std::vector<ControlLayout>& layout) {
 }  // namespace
 
 QRect ToPixels(const TwipRect& rect) {
-  return {TwipsToPixels(rect.left), TwipsToPixels(rect.top), TwipsToPixels(rect.width), TwipsToPixels(rect.height)};
+  const PixelSpan across = SpanToPixels(rect.left, rect.width);
+  const PixelSpan down = SpanToPixels(rect.top, rect.height);
+  return {across.start, down.start, across.length, down.length};
 }
 
 QString ObjectName(const ControlName& control) {

@@ -14,8 +14,19 @@ constexpr int kTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 
-// A height that the game leaves at zero or below shows as nothing.
-constexpr int HeightToPixels(int twips) { return twips > 0 ? TwipsToPixels(twips) : 0; }
+// A control's extent along one axis, in pixels.
+struct PixelSpan {
+  int start = 0;
+  int length = 0;
+};
+
+// Each edge is turned into pixels on its own, so that controls whose edges
+// meet in twips meet on the screen too, even where the twips fall between
+// two pixels. A length that the game leaves at zero or below shows as nothing.
+constexpr PixelSpan SpanToPixels(int start, int length) {
+  const int first = TwipsToPixels(start);
+  return {first, length > 0 ? TwipsToPixels(start + length) - first : 0};
+}
 
 // The window's client area is this wide; its height follows the game.
 constexpr int kClientWidthTwips = 6015;

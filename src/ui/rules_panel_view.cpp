@@ -10,14 +10,16 @@ RulesPanelView::RulesPanelView(QWidget& frame) : frame_(frame) {}
 
 void RulesPanelView::ShowRulesPanel(const PanelFrame& frame, const TextBox& text) {
   const bool opening = frame.visible && frame_.isHidden();
-  const QRect place(TwipsToPixels(frame.left), TwipsToPixels(frame.top), frame_.width(), HeightToPixels(frame.height));
+  const PixelSpan down = SpanToPixels(frame.top, frame.height);
+  const QRect place(TwipsToPixels(frame.left), down.start, frame_.width(), down.length);
   if (frame_.geometry() != place) frame_.setGeometry(place);
   if (text_) ShowTextBox(text, opening);
   frame_.setHidden(!frame.visible);
 }
 
 void RulesPanelView::ShowTextBox(const TextBox& text, bool opening) {
-  if (text_->height() != HeightToPixels(text.height)) text_->resize(text_->width(), HeightToPixels(text.height));
+  const int height = SpanToPixels(textTop_, text.height).length;
+  if (text_->height() != height) text_->resize(text_->width(), height);
   if (ShowText(text.text) || opening) text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->minimum());
 }
 

@@ -14,8 +14,12 @@ class RulesPanelView {
  public:
   explicit RulesPanelView(QWidget& frame);
 
-  // The text box, once it is built; until then the panel shows its frame alone.
-  void SetTextBox(QTextEdit* text) { text_ = text; }
+  // The text box, once it is built, and its top inside the frame in twips;
+  // until then the panel shows its frame alone.
+  void SetTextBox(QTextEdit* text, int topTwips) {
+    text_ = text;
+    textTop_ = topTwips;
+  }
 
   // Takes the frame's place, height and visibility and the text box's
   // height and text. The text is set only when it changed, and it shows
@@ -28,6 +32,7 @@ class RulesPanelView {
 
   QWidget& frame_;
   QTextEdit* text_ = nullptr;
+  int textTop_ = 0;
   std::optional<std::u16string> shownText_;
 };
 

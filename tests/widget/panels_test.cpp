@@ -44,6 +44,8 @@ class PanelsTest : public QObject {
   void hintListRefillsOnlyWhenItsItemsChange();
   void panelsGrowWithTheOpenRows_data();
   void panelsGrowWithTheOpenRows();
+  void panelsEndOnTheWindowsBottomRow_data();
+  void panelsEndOnTheWindowsBottomRow();
   void rulesTextShowsFromItsFirstLine();
   void rulesScrollBarKeepsThePanelOpen();
   void rulesTextKeepsItsPlaceWhileShown();
@@ -85,7 +87,7 @@ void PanelsTest::hintListHoldsTheWholeHintRange() {
 
   QListWidget& list = List1();
   QVERIFY(list.isVisible());
-  QCOMPARE(list.geometry(), QRect(4, 29, 393, 115));
+  QCOMPARE(list.geometry(), QRect(4, 29, 393, 116));
   QCOMPARE(list.count(), kHintRange);
   for (int row = 1; row < list.count(); ++row) QVERIFY(list.item(row - 1)->text() < list.item(row)->text());
 
@@ -177,11 +179,33 @@ void PanelsTest::panelsGrowWithTheOpenRows() {
   const int taller = kRowPixels * std::min(rows, 6);
   QCOMPARE(FrHelp().geometry(), QRect(4, 0, 393, 145 + taller));
   QCOMPARE(Text1().geometry(), QRect(8, 16, 377, 121 + taller));
-  QCOMPARE(List1().geometry(), QRect(4, 29, 393, 115 + taller));
+  QCOMPARE(List1().geometry(), QRect(4, 29, 393, 116 + taller));
   const QWidget& grid = Control(window(), QStringLiteral("FrVopros"));
   QCOMPARE(FrHelp().geometry().bottom(), grid.geometry().bottom());
   QCOMPARE(window().childAt(200, 100), List1().viewport());
   QCOMPARE(window().childAt(200, 20), Text1().viewport());
+}
+
+void PanelsTest::panelsEndOnTheWindowsBottomRow_data() {
+  QTest::addColumn<int>("clientHeight");
+  QTest::newRow("a new game's") << 145;
+  QTest::newRow("one more row's") << 169;
+  QTest::newRow("resized by the player") << 200;
+  QTest::newRow("resized, taller") << 331;
+  QTest::newRow("resized, short") << 61;
+}
+
+// The hint list starts between two pixel rows (440 twips); both panels still
+// end on the client area's last row, the list covering the rules panel's
+// bottom edge, however tall the player made the window.
+void PanelsTest::panelsEndOnTheWindowsBottomRow() {
+  QFETCH(int, clientHeight);
+  window().resize(window().width(), clientHeight);
+  RequestHints();
+  OpenRules();
+  QCOMPARE(List1().geometry().bottom(), clientHeight - 1);
+  QCOMPARE(FrHelp().geometry().bottom(), clientHeight - 1);
+  QCOMPARE(window().childAt(200, clientHeight - 1), &List1());
 }
 
 // Every opening shows the nineteen paragraphs, each line centred, from the
