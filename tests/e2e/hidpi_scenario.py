@@ -10,8 +10,8 @@ import subprocess
 import sys
 import time
 
-from zurpa_player import GAME_TITLE, PARKING_SPOT, Fault, find_windows, play, wait, xdotool
-from zurpa_screen import (CLIENT_WIDTH, MENU_LABELS, START_CLIENT_HEIGHT, TILE, TILES_FOLDER, WHITE, Screen,
+from zurpa_player import GAME_TITLE, PARKING_SPOT, Fault, find_windows, play, screenshot, wait, xdotool
+from zurpa_screen import (CLIENT_WIDTH, MENU_LABELS, START_CLIENT_HEIGHT, TILE, TILES_FOLDER, WHITE,
                           alphabet_tile_place, read_png_rgb, word_tile_place)
 
 SCALE = 2
@@ -22,11 +22,6 @@ def client_area(window):
     """x, y, width and height of the window's client area, in screen pixels."""
     values = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
     return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
-def screenshot():
-    return Screen(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                                 check=True, capture_output=True).stdout)
 
 
 def tile_fault(origin, width, height, expected):

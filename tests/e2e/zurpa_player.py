@@ -54,6 +54,12 @@ def wait(what, condition, timeout=10.0, poll=0.05):
         time.sleep(poll)
 
 
+def screenshot():
+    """The whole screen as it is now."""
+    return Screen(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                 check=True, capture_output=True).stdout)
+
+
 def send_close_request(window):
     """Asks the window to close as a window manager does: a WM_DELETE_WINDOW message."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -152,9 +158,7 @@ class Game:
         return check
 
     def board(self):
-        shot = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                              check=True, capture_output=True).stdout
-        return Board(Screen(shot), self.origin)
+        return Board(screenshot(), self.origin)
 
     def see(self, what, check, timeout=5.0):
         """Waits for a board on which check(board) finds no fault; returns that board.
